@@ -1,0 +1,45 @@
+#include "engine/message_box.h"
+
+#include "engine/color_box.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/sprite.h"
+
+namespace engine {
+namespace {
+
+constexpr int kShadeOpacity = 130;
+constexpr Vec2 kTitleAt{280, 283};
+constexpr Vec2 kTextAt{280, 170};
+constexpr Vec2 kOkAt{280, 54};
+constexpr TextStyle kTitleStyle{.size = 34, .outline = {11, 68, 80}, .outlineWidth = 2};
+constexpr TextStyle kTextStyle{.size = 24, .color = {90, 40, 16}, .box = {480, 0}};
+
+class MessageBox : public ColorBox {
+ public:
+  MessageBox(std::string_view text, std::string_view title) : ColorBox(kDesignSize, kBlack) {
+    setOpacity(kShadeOpacity);
+    Sprite& panel = addSprite(*this, "Message_Box.png", kScreenCentre);
+    // Undoes the stretch of the design space.
+    const Size frame = director().ports().screen.frameSize();
+    panel.setScale(kDesignSize.width / kDesignSize.height * frame.height / frame.width, 1);
+    addLabel(panel, title, kTitleStyle, kTitleAt);
+    addLabel(panel, text, kTextStyle, kTextAt);
+    addSprite(panel, "Message_OK.png", kOkAt);
+    listen();
+  }
+
+ private:
+  Claim touchBegan(Vec2) override { return Claim::Swallow; }
+  void touchEnded(Vec2) override { removeFromParent(); }
+  bool wheelTurned(Vec2, float) override { return true; }
+  void backKeyReleased() override { removeFromParent(); }
+};
+
+}  // namespace
+
+void showMessageBox(std::string_view text, std::string_view title) {
+  director().overlay().add(std::make_unique<MessageBox>(text, title));
+}
+
+}  // namespace engine
