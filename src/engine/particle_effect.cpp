@@ -1,6 +1,7 @@
 #include "engine/particle_effect.h"
 
 #include <numbers>
+#include <utility>
 
 #include "engine/director.h"
 #include "engine/fault.h"
@@ -66,6 +67,10 @@ ParticleEffect::ParticleEffect(std::string_view file) {
   start();
 }
 
+void ParticleEffect::setPicture(std::string_view name) {
+  recipe_.picture = &director().resources().picture(name);
+}
+
 void ParticleEffect::start() {
   isEmitting_ = true;
   age_ = 0;
@@ -86,6 +91,9 @@ void ParticleEffect::emit() {
 }
 
 void ParticleEffect::step() {
+  // What is in the air stays behind when the emitter moves, and so draws a trail.
+  const Vec2 moved = position() - std::exchange(lastPosition_, position());
+  for (Particle& particle : particles_) particle.position = particle.position - moved;
   if (isEmitting_) {
     for (due_ += recipe_.rate * kStep; due_ >= 1; --due_) {
       if (static_cast<float>(particles_.size()) < kMostParticles) emit();

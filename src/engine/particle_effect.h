@@ -12,6 +12,7 @@ class ParticleEffect : public Node {
   // It starts at once. A file that cannot be read is reported, and the effect shows nothing.
   explicit ParticleEffect(std::string_view file);
 
+  void setPicture(std::string_view name);
   void start();
   // Emits no more; what is in the air dies away.
   void stop() { isEmitting_ = false; }
@@ -45,6 +46,7 @@ class ParticleEffect : public Node {
   Recipe recipe_;
   std::vector<Particle> particles_;
   bool isEmitting_ = false;
+  Vec2 lastPosition_;
   float age_ = 0;
   float due_ = 0;
 };

@@ -1,0 +1,43 @@
+#include "app/popup.h"
+
+#include <utility>
+
+namespace game {
+namespace {
+
+constexpr int kContentOrder = 2;
+// Over the popup's own parts, and under any popup that it opens.
+constexpr int kShieldOrder = 9999;
+
+class TouchShield : public Node {
+ public:
+  TouchShield() { listen(); }
+
+ private:
+  Claim touchBegan(Vec2) override { return Claim::Swallow; }
+};
+
+}  // namespace
+
+Button& addDim(Node& parent, int opacity, int order) {
+  Button& dim = addButton(parent, "BlackBG_2.png", kScreenCentre, nullptr, order);
+  dim.setOpacity(opacity);
+  return dim;
+}
+
+Popup::Popup(std::string_view className, const Look& look)
+    : GameLayer(className), content_(addContentLayer(look.zoom, kContentOrder)) {
+  addDim(*this, look.dimOpacity);
+  if (!look.openSound.empty()) playSound(look.openSound);
+}
+
+bool Popup::beginClose(const Closing& closing, Callback closingStep) {
+  if (std::exchange(isClosing_, true)) return false;
+  add(std::make_unique<TouchShield>(), kShieldOrder);
+  if (!closing.sound.empty()) playSound(closing.sound);
+  if (closing.inputLock > 0) lockInputFor(closing.inputLock);
+  after(closing.seconds, std::move(closingStep));
+  return true;
+}
+
+}  // namespace game

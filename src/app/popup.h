@@ -1,0 +1,40 @@
+// A popup: a dim that swallows every tap, and a content layer above it. Once it has begun to close
+// it ignores its controls. Open one with parent.add(std::make_unique<SomePopup>(), order).
+#pragma once
+
+#include "app/game_layer.h"
+
+namespace game {
+
+// The black picture over the whole screen, as a button that does nothing.
+Button& addDim(Node& parent, int opacity, int order = 0);
+
+class Popup : public GameLayer {
+ public:
+  struct Look {
+    float zoom = 1;
+    int dimOpacity = 200;
+    std::string_view openSound = "2_tip_open.wav";  // Empty for none.
+  };
+  struct Closing {
+    double inputLock = 0.45;  // 0 leaves input alone.
+    double seconds = 0.5;
+    std::string_view sound = "PopupCloseSound.wav";  // Empty for none.
+  };
+
+  Popup(std::string_view className, const Look& look);
+
+  bool isClosing() const { return isClosing_; }
+
+ protected:
+  Layer& content() { return content_; }
+  // Begins to close, and runs the closing step when the time is up; the parts' shrinking is the
+  // caller's. False, with nothing done, when the popup is closing already.
+  bool beginClose(const Closing& closing, Callback closingStep);
+
+ private:
+  Layer& content_;
+  bool isClosing_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+// The game is written in the engine's words, so its namespace takes them in.
+#pragma once
+
+#include "engine/button.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/layer.h"
+#include "engine/particle_effect.h"
+#include "engine/progress_display.h"
+#include "engine/scroll_view.h"
+
+namespace game {
+
+using namespace engine;
+
+inline void playSound(std::string_view name) { sound().playEffect(name); }
+
+}  // namespace game

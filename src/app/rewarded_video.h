@@ -1,0 +1,24 @@
+// The way from a popup's video button to its reward. This node is the overlay that swallows taps
+// while the video is awaited, so a popup adds it over its own parts.
+#pragma once
+
+#include "app/prelude.h"
+
+namespace game {
+
+class RewardedVideo : public Node {
+ public:
+  RewardedVideo();
+
+  // Asks for a video. The grant runs once when it has finished, and never if none starts in time.
+  void Replace_Video(Callback grant);
+
+ private:
+  void poll();
+  void Video_NotAvailable();
+  void finish();
+
+  Callback grant_;
+};
+
+}  // namespace game

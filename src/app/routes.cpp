@@ -1,0 +1,7 @@
+#include "app/routes.h"
+
+namespace game {
+
+Routes routes;
+
+}  // namespace game

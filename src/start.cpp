@@ -1,0 +1,23 @@
+// The library's start entry, and the one place that knows every screen: it wires the routes.
+
+#include <iostream>
+
+#include "app/game_application.h"
+#include "app/main_screen.h"
+#include "app/routes.h"
+
+namespace game {
+namespace {
+
+void wireRoutes() { routes.worldMap = MainScreen::createScene; }
+
+}  // namespace
+}  // namespace game
+
+extern "C" engine::Application* brackmoor_start() {
+  static std::unique_ptr<game::GameApplication> application;
+  std::clog << "main: Brackmoor starts\n";
+  game::wireRoutes();
+  application = std::make_unique<game::GameApplication>();
+  return application.get();
+}
