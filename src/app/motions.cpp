@@ -27,6 +27,11 @@ void pressFeedback(Node& button, Callback action, Vec2 restingScale) {
                        action ? call(std::move(action)) : delay(0)}));
 }
 
+Action wobble(double beatSeconds, float stretch) {
+  return sequence({scaleTo(beatSeconds, stretch, 1), scaleTo(beatSeconds, 1, stretch),
+                   scaleTo(beatSeconds, 1)});
+}
+
 Sprite& addPointingHand(Node& parent, Vec2 at, int order) {
   Sprite& hand = addSprite(parent, "PA_Hand_1.png", at, order);
   hand.run(forever(animate(series("PA_Hand_%d.png", 1, 2), kHandFrame)));

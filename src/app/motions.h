@@ -11,6 +11,8 @@ void popIn(Node& node, double delaySeconds, Vec2 restingScale = {1, 1});
 void popOut(Node& node, double delaySeconds);
 // The button dips to 0.9 and comes back in 0.2 s; only then does its action run.
 void pressFeedback(Node& button, Callback action = nullptr, Vec2 restingScale = {1, 1});
+// Stretches sideways, then upwards, and comes to rest: three beats.
+Action wobble(double beatSeconds, float stretch = 1.1f);
 
 // The tutorials' hand, tapping for ever.
 Sprite& addPointingHand(Node& parent, Vec2 at, int order = 0);

@@ -27,7 +27,7 @@ Button& addDim(Node& parent, int opacity, int order) {
 
 Popup::Popup(std::string_view className, const Look& look)
     : GameLayer(className), content_(addContentLayer(look.zoom, kContentOrder)) {
-  addDim(*this, look.dimOpacity);
+  addDim(look.dimZoomsToo ? content_ : *this, look.dimOpacity);
   if (!look.openSound.empty()) playSound(look.openSound);
 }
 

@@ -15,6 +15,7 @@ class Popup : public GameLayer {
     float zoom = 1;
     int dimOpacity = 200;
     std::string_view openSound = "2_tip_open.wav";  // Empty for none.
+    bool dimZoomsToo = false;                       // The dim lies in the content layer.
   };
   struct Closing {
     double inputLock = 0.45;  // 0 leaves input alone.
