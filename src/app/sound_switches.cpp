@@ -28,15 +28,15 @@ void applySoundSwitches() {
   sound().setMusicVolume(isOn(SoundSwitch::Music) ? kMusicOn : kMusicOff);
 }
 
-Button& addSoundSwitch(Node& parent, SoundSwitch which, Vec2 at) {
+Button& addSoundSwitch(Node& parent, SoundSwitch which, Vec2 at, std::string_view tapSound) {
   setting(which).reload();
   Button& button = addButton(parent, pictureOf(which), at);
-  button.setOnTap([&button, which] {
+  button.setOnTap([&button, which, tapSound] {
     pressFeedback(button);
     setting(which).set(isOn(which) ? 0 : 1);
     button.setPicture(pictureOf(which));
     applySoundSwitches();
-    playSound("Common_Tap.wav");
+    if (!tapSound.empty()) playSound(tapSound);
   });
   return button;
 }

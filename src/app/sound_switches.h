@@ -12,6 +12,8 @@ bool isOn(SoundSwitch which);
 void applySoundSwitches();
 
 // The button of the pause and settings popups: it shows its switch, and a tap flips and saves it.
-Button& addSoundSwitch(Node& parent, SoundSwitch which, Vec2 at);
+// The tap sound is a literal, empty for none.
+Button& addSoundSwitch(Node& parent, SoundSwitch which, Vec2 at,
+                       std::string_view tapSound = "Common_Tap.wav");
 
 }  // namespace game

@@ -27,6 +27,7 @@ class Sound {
   virtual void playEffect(std::string_view name) = 0;
   virtual void pauseEffects() = 0;
   virtual void resumeEffects() = 0;
+  virtual void stopEffects() = 0;
   virtual void loopMusic(std::string_view name) = 0;
   virtual void setEffectsVolume(float volume) = 0;
   virtual void setMusicVolume(float volume) = 0;
