@@ -1,0 +1,86 @@
+// What the two upgrade tabs of "DOV & Orirod" sell.
+#include "upgrades/upgrade_table.h"
+
+namespace game {
+
+using enum Unit;
+
+const UpgradeTable kDovOrirodIngredients{
+    .className = "PlayArea_2_Upgrade_1",
+    .buttonPictures = "PA2_Item_%d.png",
+    .selectedPictures = "PA2_Item_Selected_%d.png",
+    .grid = {.corner = {178, 160}, .scrollRows = 5, .emptyPlaces = 1},
+    .items = {
+        {.name = "Roti",
+         .ladders = {{Coins, "PA2_Paner_Naan_Coin", {3, 4, 5}}},
+         .prices = {500, 1400}},
+        {.name = "Chicken Raw",
+         .ladders = {{Coins, "PA2_Chicken_Raw_Coin", {5, 7, 9}}},
+         .prices = {800, 1500}},
+        {.name = "Onion Salad",
+         .ladders = {{Coins, "PA2_Salad_Raw_Coin", {2, 3, 5}}},
+         .prices = {400, 1800},
+         .lock = UpgradeLock{"PA2_ChickenSalad_UnLock", 20}},
+        {.name = "Kuboos",
+         .ladders = {{Coins, "PA2_Kaboos_Raw_Coin", {2, 3, 5}}},
+         .prices = {300, 800},
+         .lock = UpgradeLock{"PA2_ChickenKaboos_UnLock", 15}},
+        {.name = "Paneer Tikka Raw",
+         .ladders = {{Coins, "PA2_PanerTikka_Raw_Coin", {5, 7, 9}}},
+         .prices = {800, 1700},
+         .lock = UpgradeLock{"PA2_PanerTikka_UnLock", 13}},
+        {.name = "Carrot Salad",
+         .ladders = {{Coins, "PA2_Carrot_Raw_Coin", {2, 3, 5}}},
+         .prices = {500, 1800},
+         .lock = UpgradeLock{"PA2_carrotRaw_UnLock", 26}},
+        {.name = "Mayonnaise",
+         .ladders = {{Coins, "PA2_Mayonis_Raw_Coin", {3, 4, 5}}},
+         .prices = {800, 1500},
+         .lock = UpgradeLock{"PA2_Mayonis_UnLock", 17}},
+        {.name = "Phirni Bowl",
+         .ladders = {{Coins, "PA2_Phirni_Coin", {5, 7, 9}}},
+         .prices = {500, 1000}},
+    }};
+
+const UpgradeTable kDovOrirodEquipment{
+    .className = "PlayArea_2_Upgrade_2",
+    .buttonPictures = "PA1_Item_2_%d.png",
+    .selectedPictures = "PA1_Item_Selected_2_%d.png",
+    .grid = {.corner = {180, 160}, .leftMargin = 20},
+    .openingItem = 3,
+    .items = {
+        {.name = "Chicken Soup Bowl",
+         .ladders = {{Coins, "PA2_Chicken_Soup_Raw_Coin", {5, 7, 9}}},
+         .prices = {500, 1200},
+         .lock = UpgradeLock{"PA2_ChickenSoup_UnLock", 23}},
+        {.name = "Paneer Tandoor",
+         .ladders = {{Seconds, "PA2_PanerTikka_FryTime", {5, 4, 3}},
+                     {Plates, "PA2_PanerTikka_Stove", {1, 2, 3}}},
+         .prices = {700, 2800},
+         .lock = UpgradeLock{"PA2_PanerTikka_UnLock", 13}},
+        {.name = "Chicken Tandoor",
+         .ladders = {{Plates, "PA2_Chicken_Stove", {1, 2, 3}},
+                     {Seconds, "PA2_Chicken_FryTime", {5, 4, 3}}},
+         .prices = {900, 2600},
+         .rungLadder = 1},
+        {.name = "Chicken Soup Bowl",
+         .ladders = {{Plates, "PA2_ChickenSoup_Bowl", {1, 2, 3}},
+                     {Seconds, "PA2_ChickenSoup_FryTime", {5, 4, 3}}},
+         .prices = {900, 2800},
+         .rungLadder = 1,
+         .lock = UpgradeLock{"PA2_ChickenSoup_UnLock", 23}},
+        {.name = "Paneer Tikka Plate",
+         .ladders = {{Plates, "PA2_PanerTikka_Plates", {1, 2, 3}}},
+         .prices = {900, 2000},
+         .lock = UpgradeLock{"PA2_PanerTikka_UnLock", 13}},
+        {.name = "Tandoori Chicken Plate",
+         .ladders = {{Plates, "PA2_Chicken_Plates", {1, 2, 3}}},
+         .prices = {900, 2500}},
+        {.name = "Phirni Pot",
+         .ladders = {{Plates, "PA2_Phirni_Bowl", {1, 2, 3}},
+                     {Seconds, "PA2_Phirni_FryTime", {5, 4, 3}}},
+         .prices = {700, 2800},
+         .rungLadder = 1},
+    }};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// What the two upgrade tabs of "Radaze Rova" sell.
+#include "upgrades/upgrade_table.h"
+
+namespace game {
+
+using enum Unit;
+
+const UpgradeTable kRadazeRovaIngredients{
+    .className = "PlayArea_5_Upgrade_1",
+    .buttonPictures = "PA5_Item_%d.png",
+    .selectedPictures = "PA5_Item_Selected_%d.png",
+    .grid = {.corner = {182, 160}, .firstRowOffset = -70},
+    .openingItem = 6,
+    .nameY = 495,
+    .items = {
+        {.name = "Avocado Maker",
+         .ladders = {{Coins, "PA5_Avocado_Raw_Coin", {8, 10, 12}}},
+         .prices = {1500, 2500},
+         .lock = UpgradeLock{"PA5_Avocado_UnLock", 110}},
+        {.name = "Hot Sauce",
+         .ladders = {{Coins, "PA5_RedChutney_Coin", {5, 7, 9}}},
+         .prices = {800, 2600},
+         .lock = UpgradeLock{"PA5_Momos_Red_UnLock", 93}},
+        {.name = "Chili Oil",
+         .ladders = {{Coins, "PA5_BlackChutney_Coin", {4, 6, 8}}},
+         .prices = {900, 3000},
+         .lock = UpgradeLock{"PA5_Momos_Black_UnLock", 98}},
+        {.name = "Strawberry",
+         .ladders = {{Coins, "PA5_Strewberry_Coin", {5, 7, 9}}},
+         .prices = {900, 2200},
+         .lock = UpgradeLock{"PA5_Bread_Strewberry_UnLock", 100}},
+        {.name = "White Cream",
+         .ladders = {{Coins, "PA5_WhiteCream_Coin", {4, 6, 8}}},
+         .prices = {1000, 3200},
+         .lock = UpgradeLock{"PA5_Bread_White_UnLock", 94}},
+        {.name = "French Toast Raw",
+         .ladders = {{Coins, "PA5_Bread_Raw_Coin", {7, 9, 11}}},
+         .prices = {900, 3000}},
+        {.name = "Dumpling Raw",
+         .ladders = {{Coins, "PA5_Momos_Raw_Coin", {7, 9, 11}}},
+         .prices = {800, 2800}},
+        {.name = "Maple Syrup",
+         .ladders = {{Coins, "PA5_Honey_Coin", {2, 4, 6}}},
+         .prices = {800, 2800}},
+    }};
+
+const UpgradeTable kRadazeRovaEquipment{
+    .className = "PlayArea_5_Upgrade_2",
+    .buttonPictures = "PA1_Item_5_%d.png",
+    .selectedPictures = "PA1_Item_Selected_5_%d.png",
+    .grid = {.corner = {182, 160}},
+    .nameY = 495,
+    .items = {
+        {.name = "Cup Cake Box",
+         .ladders = {{Seconds, "PA5_Cupcake_FryTime", {6, 4, 3}},
+                     {Coins, "PA5_Cupcake_Glass_Coin", {8, 10, 12}}},
+         .prices = {1500, 5500}},
+        {.name = "Cup Cake",
+         .ladders = {{Plates, "PA5_Cupcake_Bowl", {1, 2, 3}}},
+         .prices = {1500, 3200}},
+        {.name = "Avocado Smoothie Jar",
+         .ladders = {{Plates, "PA5_Avocado_Bowl", {1, 2, 3}},
+                     {Seconds, "PA5_Avocado_FryTime", {5, 4, 3}}},
+         .prices = {2000, 5500},
+         .rungLadder = 1,
+         .lock = UpgradeLock{"PA5_Avocado_UnLock", 110}},
+        {.name = "Dumpling Steamer",
+         .ladders = {{Stoves, "PA5_Momos_Stove", {1, 2, 3}},
+                     {Seconds, "PA5_Momos_FryTime", {5, 4, 3}}},
+         .prices = {2000, 6500},
+         .rungLadder = 1},
+        {.name = "Dumpling Plate",
+         .ladders = {{Plates, "PA5_Momos_Plates", {1, 2, 3}}},
+         .prices = {1500, 6000}},
+        {.name = "French Toast Plate",
+         .ladders = {{Plates, "PA5_Bread_Plates", {1, 2, 3}}},
+         .prices = {1500, 6000}},
+        {.name = "Fry Pan",
+         .ladders = {{Stoves, "PA5_Bread_Stove", {1, 2, 3}},
+                     {Seconds, "PA5_Bread_FryTime", {5, 4, 3}}},
+         .prices = {2000, 7000},
+         .rungLadder = 1},
+    }};
+
+}  // namespace game

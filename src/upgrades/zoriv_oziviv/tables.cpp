@@ -1,0 +1,86 @@
+// What the two upgrade tabs of "Zoriv Oziviv" sell.
+#include "upgrades/upgrade_table.h"
+
+namespace game {
+
+using enum Unit;
+
+const UpgradeTable kZorivOzivivIngredients{
+    .className = "PlayArea_4_Upgrade_1",
+    .buttonPictures = "PA4_Item_%d.png",
+    .selectedPictures = "PA4_Item_Selected_%d.png",
+    .grid = {.corner = {182, 160}, .scrollRows = 5},
+    .nameY = 500,
+    .items = {
+        {.name = "Churros Raw",
+         .ladders = {{Coins, "PA4_Churos_Raw_Coin", {5, 7, 9}}},
+         .prices = {900, 3000}},
+        {.name = "Chocolate",
+         .ladders = {{Coins, "PA4_Churos_Choclete_Coin", {3, 5, 7}}},
+         .prices = {800, 2800},
+         .lock = UpgradeLock{"PA4_ChurosChocklet_UnLock", 63}},
+        {.name = "Rainbow Jimmies",
+         .ladders = {{Coins, "PA4_Churos_Gems_Coin", {2, 4, 6}}},
+         .prices = {800, 2600},
+         .lock = UpgradeLock{"PA4_ChurosGems_UnLock", 65}},
+        {.name = "Puff Pastry Raw",
+         .ladders = {{Coins, "PA4_Puff_Raw_Coin", {7, 9, 11}}},
+         .prices = {900, 2200}},
+        {.name = "Maple Icing",
+         .ladders = {{Coins, "PA4_Puff_White_Coin", {4, 6, 8}}},
+         .prices = {1000, 3200},
+         .lock = UpgradeLock{"PA4_PuffWhiteCream_UnLock", 67}},
+        {.name = "Walnut",
+         .ladders = {{Coins, "PA4_Puff_Walnet_Coin", {3, 5, 7}}},
+         .prices = {1000, 2600},
+         .lock = UpgradeLock{"PA4_PuffWalnet_UnLock", 70}},
+        {.name = "Whipped Cream",
+         .ladders = {{Coins, "PA4_Mango_Cream_Coin", {2, 4, 6}}},
+         .prices = {900, 2100},
+         .lock = UpgradeLock{"PA4_MangoWhite_UnLock", 74}},
+        {.name = "Cherry",
+         .ladders = {{Coins, "PA4_Mango_Cherry_Coin", {3, 5, 7}}},
+         .prices = {900, 3000},
+         .lock = UpgradeLock{"PA4_MangoCherry_UnLock", 76}},
+        {.name = "Mint leaves",
+         .ladders = {{Coins, "PA4_Mango_Leaf_Coin", {3, 5, 7}}},
+         .prices = {900, 3000},
+         .lock = UpgradeLock{"PA4_MangoLeaf_UnLock", 78}},
+    }};
+
+const UpgradeTable kZorivOzivivEquipment{
+    .className = "PlayArea_4_Upgrade_2",
+    .buttonPictures = "PA4_Item_4_%d.png",
+    .selectedPictures = "PA3_Item_Selected_4_%d.png",
+    .grid = {.corner = {182, 160}, .scrollRows = 3},
+    .openingItem = 3,
+    .nameY = 500,
+    .items = {
+        {.name = "Mango Mousse",
+         .ladders = {{Seconds, "PA4_Mango_FryTime", {6, 4, 3}},
+                     {Coins, "PA4_Mango_Raw_Coin", {8, 10, 12}}},
+         .prices = {1700, 5500},
+         .lock = UpgradeLock{"PA4_MangoShake_UnLock", 72}},
+        {.name = "Mango Mousse Glass",
+         .ladders = {{Plates, "PA4_Mango_Glass", {1, 2, 3}}},
+         .prices = {1700, 3200},
+         .lock = UpgradeLock{"PA4_MangoShake_UnLock", 72}},
+        {.name = "Churros Fry Pan",
+         .ladders = {{Stoves, "PA4_Churos_Stove", {1, 2, 3}},
+                     {Seconds, "PA4_Churos_FryTime", {5, 4, 3}}},
+         .prices = {1800, 7000},
+         .rungLadder = 1},
+        {.name = "Oven",
+         .ladders = {{Plates, "PA4_Puff_Oven", {1, 2, 3}},
+                     {Seconds, "PA4_Puff_FryTime", {5, 4, 3}}},
+         .prices = {2000, 6500},
+         .rungLadder = 1},
+        {.name = "Churros Plate",
+         .ladders = {{Plates, "PA4_Churos_Plate", {1, 2, 3}}},
+         .prices = {1500, 6000}},
+        {.name = "Puff Pastry Plate",
+         .ladders = {{Plates, "PA4_Puff_Plates", {1, 2, 3}}},
+         .prices = {1500, 6000}},
+    }};
+
+}  // namespace game
