@@ -1,6 +1,7 @@
 #include "app/main_screen.h"
 
 #include "app/daily_tasks.h"
+#include "app/loading_bar.h"
 #include "app/obj_class.h"
 #include "app/routes.h"
 #include "app/sound_switches.h"
@@ -25,18 +26,12 @@ MainScreen::MainScreen() : GameLayer("MainScreen") {
   addSprite(content, "MS_Pan_Ani_1.png", kPanAt)
       .run(forever(animate(series("MS_Pan_Ani_%d.png", 1, 3), kPanFrame)));
 
-  Sprite& track = addSprite(content, "MS_ProgressBG.png", kBarAt);
-  bar_ = &addProgress(track, "MS_Progress.png", Sweep::FromLeft, track.size().centre());
-  percent_ = &addLabel(track, "0", {.size = 20}, track.size().centre());
-  bar_->run(progressTo(kSplashSeconds, 100));
-  scheduleEveryFrame("Update", [this] { Update(); });
+  addLoadingBar(content, kBarAt, kSplashSeconds);
   scheduleOnce("ReplaceLevel", kSplashSeconds, goToWorldMap);
 
   rollDailyTasksOver();
   flagTodaysTasks();
   ObjClass::ShowBannerAds();
 }
-
-void MainScreen::Update() { percent_->setText(format("%02.f%%", bar_->percent())); }
 
 }  // namespace game

@@ -10,12 +10,6 @@ class MainScreen : public GameLayer {
   static Scene createScene() { return sceneOf<MainScreen>(); }
 
   MainScreen();
-
- private:
-  void Update();
-
-  ProgressDisplay* bar_;
-  Label* percent_;
 };
 
 }  // namespace game

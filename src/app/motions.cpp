@@ -12,15 +12,19 @@ Action scaleBeat(Vec2 scale) { return scaleTo(kBeat, scale.x, scale.y); }
 
 }  // namespace
 
+void scaleThrough(Node& node, double delaySeconds, std::initializer_list<float> scales) {
+  std::vector<Action> steps{delay(delaySeconds)};
+  for (const float scale : scales) steps.push_back(scaleTo(kBeat, scale));
+  node.run(sequence(std::move(steps)));
+}
+
 void popIn(Node& node, double delaySeconds, Vec2 restingScale) {
   node.setScale(0);
   node.run(
       sequence({delay(delaySeconds), scaleBeat(restingScale * kSwell), scaleBeat(restingScale)}));
 }
 
-void popOut(Node& node, double delaySeconds) {
-  node.run(sequence({delay(delaySeconds), scaleTo(kBeat, kSwell), scaleTo(kBeat, 0)}));
-}
+void popOut(Node& node, double delaySeconds) { scaleThrough(node, delaySeconds, {kSwell, 0}); }
 
 void pressFeedback(Node& button, Callback action, Vec2 restingScale) {
   button.run(sequence({scaleBeat(restingScale * kDip), scaleBeat(restingScale),

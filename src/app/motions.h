@@ -5,6 +5,8 @@
 
 namespace game {
 
+// The node waits and then passes through the scales, 0.1 s each.
+void scaleThrough(Node& node, double delaySeconds, std::initializer_list<float> scales);
 // From nothing: after the delay the node grows to 1.2 of its resting scale and settles, in 0.2 s.
 void popIn(Node& node, double delaySeconds, Vec2 restingScale = {1, 1});
 // After the delay the node swells to 1.2 and shrinks to nothing, in 0.2 s.

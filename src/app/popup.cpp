@@ -26,8 +26,10 @@ Button& addDim(Node& parent, int opacity, int order) {
 }
 
 Popup::Popup(std::string_view className, const Look& look)
-    : GameLayer(className), content_(addContentLayer(look.zoom, kContentOrder)) {
-  addDim(look.dimZoomsToo ? content_ : *this, look.dimOpacity);
+    : GameLayer(className),
+      content_(addContentLayer(look.zoom, kContentOrder)),
+      dim_(addDim(look.dimZoomsToo ? content_ : *this, look.dimOpacity)) {
+  if (look.stopsEffects) sound().stopEffects();
   if (!look.openSound.empty()) playSound(look.openSound);
 }
 

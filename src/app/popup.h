@@ -16,6 +16,7 @@ class Popup : public GameLayer {
     int dimOpacity = 200;
     std::string_view openSound = "2_tip_open.wav";  // Empty for none.
     bool dimZoomsToo = false;                       // The dim lies in the content layer.
+    bool stopsEffects = false;                      // Before the open sound.
   };
   struct Closing {
     double inputLock = 0.45;  // 0 leaves input alone.
@@ -29,12 +30,14 @@ class Popup : public GameLayer {
 
  protected:
   Layer& content() { return content_; }
+  Node& dim() { return dim_; }
   // Begins to close, and runs the closing step when the time is up; the parts' shrinking is the
   // caller's. False, with nothing done, when the popup is closing already.
   bool beginClose(const Closing& closing, Callback closingStep);
 
  private:
   Layer& content_;
+  Node& dim_;
   bool isClosing_ = false;
 };
 

@@ -3,16 +3,9 @@
 namespace game {
 namespace {
 
-constexpr double kScaleBeat = 0.1;
 constexpr double kWobbleBeat = 0.2;
 
 }  // namespace
-
-void scaleThrough(Node& node, double delaySeconds, std::initializer_list<float> scales) {
-  std::vector<Action> steps{delay(delaySeconds)};
-  for (const float scale : scales) steps.push_back(scaleTo(kScaleBeat, scale));
-  node.run(sequence(std::move(steps)));
-}
 
 void easeIn(Node& node, double delaySeconds) {
   node.setScale(0);

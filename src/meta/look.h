@@ -1,15 +1,13 @@
 // The colours and motions that this room's popups have in common.
 #pragma once
 
-#include "app/prelude.h"
+#include "app/motions.h"
 
 namespace game {
 
 inline constexpr Color kMessageOrange{231, 112, 63};
 inline constexpr Color kShopTitleCream{255, 251, 196};
 
-// The node waits and then passes through the scales, 0.1 s each.
-void scaleThrough(Node& node, double delaySeconds, std::initializer_list<float> scales);
 // A softer popIn: from nothing to 1.2, 1.1 and 1.
 void easeIn(Node& node, double delaySeconds);
 // Wide and flat, then narrow and tall, then at rest, in 0.6 s.

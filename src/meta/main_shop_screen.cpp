@@ -35,10 +35,7 @@ void aim(Node& hand, Vec2 target) {
 }  // namespace
 
 MainShopScreen::MainShopScreen(const ShopLesson* lesson)
-    : Popup("MainShopScreen", {.zoom = ShopScreen_Booster::kZoom, .openSound = {}}) {
-  sound().stopEffects();
-  playSound("2_tip_open.wav");
-
+    : Popup("MainShopScreen", {.zoom = ShopScreen_Booster::kZoom, .stopsEffects = true}) {
   addSprite(content(), "SS_Popup.png", kFrameAt);
   Sprite& header = addSprite(content(), "SS_Item_BtnSelected_2.png", kHeaderAt);
   header.setGlobalOrder(kHeaderOrder);
