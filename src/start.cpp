@@ -3,13 +3,17 @@
 #include <iostream>
 
 #include "app/game_application.h"
-#include "app/main_screen.h"
 #include "app/routes.h"
+#include "map/main_level_screen.h"
+#include "map/reward_screen.h"
 
 namespace game {
 namespace {
 
-void wireRoutes() { routes.worldMap = MainScreen::createScene; }
+void wireRoutes() {
+  routes.worldMap = MainLevelScreen::createScene;
+  routes.rewardScreen = [] { return std::make_unique<RewardScreen>(); };
+}
 
 }  // namespace
 }  // namespace game
