@@ -4,6 +4,7 @@
 
 #include "app/game_application.h"
 #include "app/routes.h"
+#include "kitchens/kitchen.h"
 #include "map/main_level_screen.h"
 #include "map/reward_screen.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 void wireRoutes() {
   routes.worldMap = MainLevelScreen::createScene;
+  routes.kitchen = kitchens::Kitchen::createScene;
   routes.rewardScreen = [] { return std::make_unique<RewardScreen>(); };
 }
 

@@ -1,0 +1,38 @@
+// An automatic station: a pot, fryer, oven or blender that fills its empty containers by itself
+// whenever it is woken. Nothing burns in it.
+#pragma once
+
+#include "kitchens/cooking/containers.h"
+#include "kitchens/cooking/cook_timer.h"
+
+namespace game::kitchens {
+
+class Machine {
+ public:
+  Machine(Node& worktop, const MachineDesign& design, const KitchenDesign& kitchen,
+          Containers& containers, Callback wakeAll);
+
+  const MachineDesign& design() const { return design_; }
+  Sprite& body() const { return *body_; }
+  void showIfUnlocked();
+  void wake();
+
+ private:
+  void startCycle();
+  void endCycle();
+  void startMotion(bool stirsContents);
+  void stopMotion();
+
+  const MachineDesign& design_;
+  const KitchenDesign& kitchen_;
+  Containers& containers_;
+  Callback wakeAll_;
+  std::vector<Sprite*> parts_;  // All that shows once it is unlocked.
+  Sprite* body_ = nullptr;
+  Sprite* contents_ = nullptr;
+  Sprite* fan_ = nullptr;
+  CookTimer* timer_ = nullptr;
+  int runningCycles_ = 0;
+};
+
+}  // namespace game::kitchens

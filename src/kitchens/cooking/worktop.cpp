@@ -1,0 +1,112 @@
+#include "kitchens/cooking/worktop.h"
+
+#include <utility>
+
+#include "kitchens/cooking/props.h"
+
+namespace game::kitchens {
+namespace {
+
+constexpr double kRefillDelay = 0.5;
+
+}  // namespace
+
+Worktop::Worktop(const KitchenDesign& design, Events events)
+    : design_(design),
+      events_(std::move(events)),
+      machineLayer_(add(std::make_unique<Node>())),
+      containers_(*this, design, events_.dishOffered,
+                  [this](const ContainerDesign& kind) { refill(kind); }) {
+  for (const Prop& prop : design.scenery.props) addProp(machineLayer_, prop);
+  for (const MachineDesign& machine : design.machines) addMachine(machine);
+  for (const ContainerDesign& kind : design.containers) {
+    targets_[kind.empty] = [this, &kind](const Tap& tap) { return containers_.tap(kind, tap); };
+  }
+  for (const ToppingDesign& entry : design.toppings) {
+    Topping& topping = toppings_.emplace_back(*this, entry, containers_);
+    items_[entry.source.picture] = &topping.sprite();
+    targets_[entry.source.picture] = [&topping](const Tap& tap) { return topping.tap(tap); };
+  }
+  for (const ManualStationDesign& station : design.stations) addStation(station);
+  UnLockItem();
+}
+
+void Worktop::addMachine(const MachineDesign& design) {
+  Machine& machine = machines_.emplace_back(machineLayer_, design, design_, containers_,
+                                            [this] { wakeMachinesAfter(0); });
+  items_[design.body.picture] = &machine.body();
+  // A machine in the tap order is woken by any tap that gets as far as it.
+  targets_[design.body.picture] = [&machine](const Tap&) {
+    machine.wake();
+    return kPassedOn;
+  };
+}
+
+void Worktop::addStation(const ManualStationDesign& design) {
+  ManualStation& station = stations_.emplace_back(
+      *this, design, containers_, design_.scenery.timersHaveCovers, events_.foodBurnt);
+  targets_[design.picture] = [&station](const Tap& tap) { return station.tapReadyFood(tap); };
+  for (RawFood& food : station.foods()) {
+    const PictureName& name = food.design().source.picture;
+    items_[name] = &food.source();
+    targets_[name] = [&station, &food](const Tap& tap) { return station.tapRawFood(food, tap); };
+  }
+}
+
+void Worktop::UnLockItem() {
+  containers_.showOwned();
+  for (Machine& machine : machines_) machine.showIfUnlocked();
+  for (Topping& topping : toppings_) topping.showIfUnlocked();
+  for (ManualStation& station : stations_) station.showOwned();
+}
+
+void Worktop::layOutPortions() {
+  for (ManualStation& station : stations_) {
+    for (RawFood& food : station.foods()) food.layOutPortions();
+  }
+}
+
+void Worktop::wakeMachines() {
+  for (Machine& machine : machines_) machine.wake();
+}
+
+void Worktop::wakeMachinesAfter(double seconds) {
+  scheduleOnce(
+      "wake machines", seconds, [this] { wakeMachines(); }, design_.flow.timerAskedAgain);
+}
+
+void Worktop::refill(const ContainerDesign& emptied) {
+  for (Machine& machine : machines_) {
+    if (machine.design().onto != emptied.empty) continue;
+    if (machine.design().restart == Restart::AloneAtOnce) {
+      machine.wake();
+    } else {
+      wakeMachinesAfter(kRefillDelay);
+    }
+  }
+}
+
+void Worktop::tap(Vec2 point) {
+  const Tap tap{point};
+  if (throwsAway(tap)) return;
+  for (const PictureName& target : design_.tapOrder) {
+    if (tapOnly(target, tap).endsTouch) return;
+  }
+}
+
+// The dustbin takes two taps on burnt food within one second of the wall clock.
+bool Worktop::throwsAway(const Tap& tap) {
+  for (ManualStation& station : stations_) {
+    Slot* slot = station.burntSlotUnder(tap);
+    if (!slot) continue;
+    const int second = wallClock().localTime().tm_sec;
+    if (std::exchange(lastBurntTapSecond_, second) != second) return false;
+    slot->empty();
+    events_.dustbinUsed(slot->body().position());
+    playSound(design_.flow.dustbinSound);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace game::kitchens

@@ -1,0 +1,24 @@
+// The bar in an order bubble. It empties in 20 s, turning yellow and then red.
+#pragma once
+
+#include "app/prelude.h"
+#include "kitchens/design/guidance.h"
+
+namespace game::kitchens {
+
+class PatienceBar : public Sprite {
+ public:
+  PatienceBar(bool showsHeart, Callback runOut);
+
+  float percent() const { return bar_.percent(); }
+  // Full and standing still.
+  void refill();
+  void restart(double delaySeconds = 0);
+  void hold(HeldPatience how);
+
+ private:
+  ProgressDisplay& bar_;
+  Callback runOut_;
+};
+
+}  // namespace game::kitchens
