@@ -9,12 +9,11 @@
 namespace game {
 namespace {
 
-constexpr const char* kFile = "Customer_Item_Marlowick.plist";
 constexpr int kLastUntimedLevel = 30;
 constexpr int kMostItems = 3;
 constexpr int kLargestNumber = 1'000'000;
 // How many customers each kitchen holds, by restaurant; the first entry is the sixth kitchen's.
-constexpr int kMostCustomers[] = {54, 29, 29, 29, 54, 54};
+constexpr int kMostCustomers[] = {54, 29, 29, 54, 54, 54};
 
 // A dictionary of the file, with the path that an error in it names.
 class Entries {
@@ -54,7 +53,8 @@ class Entries {
 };
 
 Entries allLevels() {
-  return Entries(director().resources().propertyList(kFile), kFile).inner("Vendalix_Data");
+  return Entries(director().resources().propertyList(kLevelDataFile), kLevelDataFile)
+      .inner("Vendalix_Data");
 }
 
 Order readOrder(const Entries& level, int customer) {

@@ -6,6 +6,8 @@
 
 namespace game {
 
+inline constexpr const char* kLevelDataFile = "Customer_Item_Marlowick.plist";
+
 enum class GoalMode { Coins, Dishes, Hearts };
 
 // One to three item codes of the level's kitchen.

@@ -1,0 +1,38 @@
+# The target `resources` makes the game's resources from assets/. The picture and sound tools keep
+# their own account of what has changed, so touching one sheet redraws only what it shows in.
+set(BRACKMOOR_BORROWED_RESOURCES "" CACHE PATH "Another build's resources, in place of making them")
+if(BRACKMOOR_BORROWED_RESOURCES)
+  set(resources ${BRACKMOOR_BORROWED_RESOURCES})
+  add_custom_target(resources)
+  return()
+endif()
+
+set(resources ${PROJECT_BINARY_DIR}/resources)
+set(assets ${PROJECT_SOURCE_DIR}/assets)
+file(MAKE_DIRECTORY ${resources})
+# The system's own interpreter comes first: it is the one that has Debian's numpy.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
+find_file(FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
+
+# make_resources(KIND SOURCE_GLOB COMMAND...)
+function(make_resources kind glob)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${glob} ${assets}/tools/*.py)
+  set(stamp ${PROJECT_BINARY_DIR}/${kind}.stamp)
+  add_custom_command(OUTPUT ${stamp} DEPENDS ${sources} COMMENT "Making the ${kind}"
+                     COMMAND ${ARGN} COMMAND ${CMAKE_COMMAND} -E touch ${stamp})
+  set(stamps ${stamps} ${stamp} PARENT_SCOPE)
+endfunction()
+
+file(GLOB particles CONFIGURE_DEPENDS ${assets}/particles/*.plist)
+make_resources(pictures ${assets}/*.svg ${PYTHON} -B ${assets}/tools/pictures.py ${resources} ${assets})
+make_resources(sounds ${assets}/sounds/*.py
+               ${PYTHON} -B ${assets}/tools/sounds.py ${resources} ${assets}/sounds)
+make_resources(levels ${assets}/campaign/*.txt ${PYTHON} -B ${assets}/tools/levels.py
+               ${resources}/Customer_Item_Marlowick.plist ${assets}/campaign)
+make_resources(particles ${assets}/particles/*.plist ${CMAKE_COMMAND} -E copy ${particles} ${resources})
+make_resources(font ${FONT} ${CMAKE_COMMAND} -E copy ${FONT} ${resources}/Font.ttf)
+add_custom_target(resources ALL DEPENDS ${stamps})
+
+add_custom_target(contact-sheets DEPENDS resources
+                  COMMAND ${PYTHON} -B ${assets}/tools/contact_sheets.py ${resources}
+                          ${PROJECT_BINARY_DIR}/contact-sheets ${assets})

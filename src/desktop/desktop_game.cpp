@@ -1,0 +1,94 @@
+#include "desktop/desktop_game.h"
+
+#include <chrono>
+#include <thread>
+
+namespace desktop {
+
+using engine::Director;
+
+DesktopGame::DesktopGame(const std::filesystem::path& resources,
+                         const std::filesystem::path& saveFolder)
+    : application_(*brackmoor_start()),
+      window_(application_, resources / "Window_Icon.png"),
+      host_(saveFolder),
+      store_(saveFolder),
+      screen_(resources, window_.frameSize(), host_),
+      painter_(screen_.painterFor(window_.renderer())),
+      sound_(resources, host_),
+      files_(resources),
+      random_(std::random_device()()),
+      director_({screen_, sound_, files_, store_, clock_, random_, ads_, push_, host_}) {
+  application_.launch();
+}
+
+void DesktopGame::run() {
+  using Time = std::chrono::steady_clock;
+  constexpr auto kFrame =
+      std::chrono::duration_cast<Time::duration>(std::chrono::duration<double>(Director::kTick));
+  auto last = Time::now();
+  while (isOpen_) {
+    SDL_Event event;
+    if (!director_.isRunning()) {
+      if (SDL_WaitEvent(&event)) handle(event);
+      last = Time::now();
+      continue;
+    }
+    // Frames begin on a fixed grid, so that each has exactly one tick unless the machine lags.
+    const auto due = std::max<Time::rep>(1, (Time::now() - last) / kFrame);
+    last += due * kFrame;
+    std::this_thread::sleep_until(last);
+    while (SDL_PollEvent(&event)) handle(event);
+    showFrame(static_cast<double>(due) * Director::kTick);
+  }
+  director_.settle();
+}
+
+void DesktopGame::showFrame(double seconds) {
+  director_.advance(seconds);
+  store_.tellPlayer();
+  painter_.paint(director_.drawings());
+  SDL_RenderPresent(&window_.renderer());
+}
+
+// SDL reports the first finger on a touch screen as the mouse too.
+void DesktopGame::handle(const SDL_Event& event) {
+  engine::InputDispatcher& input = director_.input();
+  switch (event.type) {
+    case SDL_QUIT: isOpen_ = false; break;
+    case SDL_WINDOWEVENT: handle(event.window); break;
+    case SDL_MOUSEMOTION:
+      input.touchMoved(window_.toDesignSpace(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      const engine::Vec2 point = window_.toDesignSpace(event.button.x, event.button.y);
+      event.type == SDL_MOUSEBUTTONDOWN ? input.touchBegan(point) : input.touchEnded(point);
+      break;
+    }
+    case SDL_MOUSEWHEEL:
+      input.wheelTurned(window_.toDesignSpace(event.wheel.mouseX, event.wheel.mouseY),
+                        event.wheel.preciseY - event.wheel.preciseX);
+      break;
+    case SDL_KEYUP:
+      if (event.key.keysym.sym == SDLK_ESCAPE) input.backKeyReleased();
+      break;
+  }
+}
+
+void DesktopGame::handle(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      director_.input().touchCancelled();
+      application_.enterBackground();
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: application_.enterForeground(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: screen_.setFrameSize(window_.frameSize()); break;
+  }
+}
+
+}  // namespace desktop

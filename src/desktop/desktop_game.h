@@ -1,0 +1,50 @@
+// The game in a window: it stands in for the host activity, plugs the desktop's ports into the
+// director, and turns the window's events into the finger and the back key.
+#pragma once
+
+#include "desktop/mixer_sound.h"
+#include "desktop/saved_store.h"
+#include "desktop/sdl_screen.h"
+#include "desktop/stand_ins.h"
+#include "desktop/video_card.h"
+#include "desktop/window.h"
+#include "desktop/xml_files.h"
+#include "engine/director.h"
+
+namespace desktop {
+
+class DesktopGame {
+ public:
+  // Opens the window and launches the game, or throws a Fault.
+  DesktopGame(const std::filesystem::path& resources, const std::filesystem::path& saveFolder);
+
+  // Until the window is closed.
+  void run();
+  // Runs the game for that much real time and shows the result.
+  void showFrame(double seconds);
+
+ private:
+  class SystemClock : public engine::Clock {
+    std::time_t now() const override { return std::time(nullptr); }
+  };
+
+  void handle(const SDL_Event& event);
+  void handle(const SDL_WindowEvent& event);
+
+  engine::Application& application_;
+  Window window_;
+  LoggingHost host_;
+  LoggingPush push_{host_};
+  SavedStore store_;
+  SdlScreen screen_;
+  Painter painter_;
+  MixerSound sound_;
+  XmlFiles files_;
+  SystemClock clock_;
+  engine::Random random_;
+  VideoCard ads_;
+  engine::Director director_;
+  bool isOpen_ = true;
+};
+
+}  // namespace desktop

@@ -1,0 +1,80 @@
+#include "desktop/mixer_sound.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kChannels = 32;
+constexpr int kAnyChannel = -1;
+constexpr int kEndlessly = -1;
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+MixerSound::MixerSound(std::filesystem::path resources, engine::Host& host)
+    : resources_(std::move(resources)), host_(host) {
+  isOpen_ = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
+  if (isOpen_) {
+    Mix_AllocateChannels(kChannels);
+  } else {
+    host_.log("sound", "no sound device, so the game runs silently");
+  }
+}
+
+MixerSound::~MixerSound() {
+  music_.reset();
+  effects_.clear();
+  if (isOpen_) Mix_CloseAudio();
+  Mix_Quit();
+}
+
+void MixerSound::playEffect(std::string_view name) {
+  if (!isOpen_) return;
+  const auto [entry, isNew] = effects_.try_emplace(std::string(name));
+  auto& effect = entry->second;
+  if (isNew) effect.reset(Mix_LoadWAV((resources_ / name).c_str()));
+  if (effect) {
+    Mix_PlayChannel(kAnyChannel, effect.get(), 0);
+  } else if (isNew) {
+    host_.reportResource("missing or unreadable sound " + entry->first);
+  }
+}
+
+void MixerSound::pauseEffects() {
+  if (!isOpen_) return;
+  // What an earlier pause has held belongs to a level that was left, and must not sound again.
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (Mix_Paused(channel)) Mix_HaltChannel(channel);
+  }
+  Mix_Pause(kAnyChannel);
+}
+
+void MixerSound::resumeEffects() {
+  if (isOpen_) Mix_Resume(kAnyChannel);
+}
+
+void MixerSound::stopEffects() {
+  if (isOpen_) Mix_HaltChannel(kAnyChannel);
+}
+
+void MixerSound::loopMusic(std::string_view name) {
+  if (!isOpen_) return;
+  music_.reset(Mix_LoadMUS((resources_ / name).c_str()));
+  if (music_) {
+    Mix_PlayMusic(music_.get(), kEndlessly);
+  } else {
+    host_.reportResource("missing or unreadable music " + std::string(name));
+  }
+}
+
+void MixerSound::setEffectsVolume(float volume) {
+  if (isOpen_) Mix_Volume(kAnyChannel, mixerVolume(volume));
+}
+
+void MixerSound::setMusicVolume(float volume) {
+  if (isOpen_) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+}  // namespace desktop

@@ -1,0 +1,105 @@
+#include "desktop/typesetter.h"
+
+#include "desktop/pixels.h"
+#include "engine/fault.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+
+constexpr int kMeasuringSize = 200;
+constexpr std::size_t kMostFonts = 24;
+constexpr float kBoldness = 0.02f;  // In font sizes, on each side of a stroke.
+
+// One coat of paint: the letters thickened by `spread` and moved by `offset`.
+struct Coat {
+  Color color;
+  float spread = 0;
+  Vec2 offset;
+};
+
+std::vector<Coat> coatsOf(const TextStyle& style) {
+  const float face = style.bold ? style.size * kBoldness : 0;
+  std::vector<Coat> coats;
+  if (style.shadow) coats.push_back({kBlack, face + style.outlineWidth, *style.shadow});
+  if (style.outlineWidth > 0) coats.push_back({style.outline, face + style.outlineWidth});
+  if (style.bold) coats.push_back({style.color, face});
+  coats.push_back({style.color});
+  return coats;
+}
+
+float indent(Align align, float room) {
+  return align == Align::Left ? 0 : align == Align::Right ? room : room / 2;
+}
+
+int whole(float value) { return static_cast<int>(std::lround(value)); }
+
+}  // namespace
+
+Typesetter::Typesetter(std::filesystem::path fontFile) : fontFile_(std::move(fontFile)) {
+  TTF_Init();
+  font(kMeasuringSize, 0);
+}
+
+Typesetter::~Typesetter() {
+  fonts_.clear();
+  TTF_Quit();
+}
+
+TTF_Font* Typesetter::font(int pixels, int outline) {
+  const std::pair key(pixels, outline);
+  if (fonts_.size() >= kMostFonts && !fonts_.contains(key)) fonts_.clear();
+  auto& font = fonts_[key];
+  if (!font) {
+    font.reset(TTF_OpenFont(fontFile_.c_str(), pixels));
+    if (!font) throw Fault("missing or unreadable font " + fontFile_.filename().string());
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    TTF_SetFontOutline(font.get(), outline);
+  }
+  return font.get();
+}
+
+float Typesetter::width(std::string_view line) {
+  int pixels = 0;
+  TTF_SizeUTF8(font(kMeasuringSize, 0), std::string(line).c_str(), &pixels, nullptr);
+  return static_cast<float>(pixels) / kMeasuringSize;
+}
+
+float Typesetter::margin(const TextStyle& style) {
+  return 2 + style.outlineWidth + style.shadow.value_or(Vec2{}).length();
+}
+
+Surface Typesetter::set(const TextBlock& block, Size box, float density) {
+  const TextStyle& style = block.style;
+  const int pixels = std::max(1, whole(style.size * density));
+  density = static_cast<float>(pixels) / style.size;
+  const float edge = margin(style);
+  Surface page = makeSurface(whole((box.width + 2 * edge) * density),
+                             whole((box.height + 2 * edge) * density));
+  const float lineHeight = style.size * TextBlock::kLineHeight;
+  for (const Coat& coat : coatsOf(style)) {
+    float middle = (box.height - lineHeight * static_cast<float>(block.lines.size() + 1)) / 2;
+    for (const std::string& line : block.lines) {
+      middle += lineHeight;
+      const float length = width(line) * style.size;
+      const Vec2 centre{edge + indent(style.align, box.width - length) + length / 2 + coat.offset.x,
+                        edge + middle - coat.offset.y};
+      // An outline alone is hollow, so the plain letters go in as well.
+      for (const int outline : {whole(coat.spread * density), 0}) {
+        const Surface letters(TTF_RenderUTF8_Blended(
+            font(pixels, outline), line.c_str(),
+            {coat.color.red, coat.color.green, coat.color.blue, SDL_ALPHA_OPAQUE}));
+        if (!letters) break;
+        SDL_Rect place{.x = whole(centre.x * density) - letters->w / 2,
+                       .y = whole(centre.y * density) - letters->h / 2};
+        SDL_BlitSurface(letters.get(), nullptr, page.get(), &place);
+        if (outline == 0) break;
+      }
+    }
+  }
+  // Blending onto a transparent page has left it premultiplied.
+  return page;
+}
+
+}  // namespace desktop

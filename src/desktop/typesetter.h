@@ -1,0 +1,36 @@
+// Measures texts and sets them into pixels, in the game's one font.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+
+#include "desktop/sdl.h"
+#include "engine/drawing.h"
+
+namespace desktop {
+
+class Typesetter {
+ public:
+  // Throws a Fault when the font cannot be read.
+  explicit Typesetter(std::filesystem::path fontFile);
+  Typesetter(const Typesetter&) = delete;
+  Typesetter& operator=(const Typesetter&) = delete;
+  ~Typesetter();
+
+  // In font sizes.
+  float width(std::string_view line);
+  // How far outline and shadow may reach beyond a label's box, in design units.
+  static float margin(const engine::TextStyle& style);
+  // The label's box and its margin, at `density` pixels to the design unit.
+  Surface set(const engine::TextBlock& block, engine::Size box, float density);
+
+ private:
+  TTF_Font* font(int pixels, int outline);
+
+  std::filesystem::path fontFile_;
+  std::map<std::pair<int, int>, Owned<TTF_Font, TTF_CloseFont>> fonts_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,66 @@
+#include "desktop/window.h"
+
+#include "desktop/pixels.h"
+#include "engine/fault.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kWidth = 1200;
+constexpr int kHeight = 720;
+constexpr int kSmallestShare = 3;
+
+// Without a display SDL falls back on a driver that shows nothing. That is fine only if asked for.
+bool runsUnseen() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+         !(asked && driver == asked);
+}
+
+void request(const engine::SurfaceBits& bits) {
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, bits.red);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, bits.green);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, bits.blue);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, bits.alpha);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bits.depth);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, bits.stencil);
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  // Asking Wayland where there is none prints a line of its own.
+  if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || runsUnseen()) {
+    throw engine::Fault("There is no display to open a window on.");
+  }
+}
+
+Window::Window(const engine::Application& application, const std::filesystem::path& icon) {
+  request(application.surfaceBits());
+  window_.reset(SDL_CreateWindow(application.viewName(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (!renderer_) throw engine::Fault(std::string("Cannot open a window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_.get(), kWidth / kSmallestShare, kHeight / kSmallestShare);
+  if (const Surface pixels = loadSurface(icon)) SDL_SetWindowIcon(window_.get(), pixels.get());
+}
+
+engine::Size Window::frameSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+engine::Vec2 Window::toDesignSpace(int x, int y) const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return {engine::kDesignSize.width * static_cast<float>(x) / static_cast<float>(width),
+          engine::kDesignSize.height * (1 - static_cast<float>(y) / static_cast<float>(height))};
+}
+
+}  // namespace desktop

@@ -1,0 +1,32 @@
+// What the tools share of a command line: its options, and one way to fail.
+#pragma once
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace rig {
+
+// Throws std::invalid_argument unless the whole text is such a number.
+template <class Number>
+Number parseNumber(std::string_view text) {
+  Number value{};
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+  if (error != std::errc() || end != text.end() || value - value != 0) {
+    throw std::invalid_argument("not a number: " + std::string(text));
+  }
+  return value;
+}
+
+struct CommandLine {
+  std::string usage;
+  std::map<std::string, std::function<void(const std::string& value)>> options;
+  std::map<std::string, std::function<void()>> switches;
+
+  // Reads the arguments and returns the body's exit status. What is thrown goes to standard error.
+  int run(int argc, char** argv, const std::function<int()>& body) const;
+};
+
+}  // namespace rig

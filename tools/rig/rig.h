@@ -1,0 +1,120 @@
+// The real game on the real resources, with no display and no waiting. The tests, the driver and
+// the player programs all play through it. One rig exists at a time. Points are in the screen's
+// design space, and only waiting and dragging advance time.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "desktop/saved_store.h"
+#include "desktop/sdl_screen.h"
+#include "engine/application.h"
+#include "engine/director.h"
+#include "rig/fakes.h"
+
+namespace rig {
+
+using engine::Box;
+using engine::Vec2;
+
+struct Options {
+  std::filesystem::path saveFolder;  // Empty: the store lives in memory.
+  std::filesystem::path levelsFile;  // Empty: the shipped level data.
+  engine::Size frame{1200, 720};
+  std::uint32_t seed = 1;
+  std::string clock = "2026-03-10T10:15:30";
+};
+
+struct PreLevelBoosters {
+  bool burnProof = false;
+  bool instantCook = false;
+  bool doubleMoney = false;
+};
+
+// A picture or a label on screen.
+struct Shown {
+  std::string picture;  // Empty for a label.
+  std::string text;
+  Box box;
+  std::optional<float> percent;
+
+  Vec2 centre() const { return box.centre(); }
+};
+
+std::filesystem::path resourceFolder();
+
+class Rig {
+ public:
+  explicit Rig(const Options& options = {});
+
+  // Puts a level of one's own in the level data, for the next launch.
+  void defineLevel(int level, int subLevel, game::LevelData data);
+  // Starts the game, as a new process would if it is running already. The splash screen shows.
+  void launch();
+  bool isLaunched() const { return application_ != nullptr; }
+  engine::Application& application() { return *application_; }
+
+  // After the launch the mirrored values are loaded again, as at a start.
+  void set(std::string_view key, int value);
+  int get(std::string_view key) const { return store_->readInt(key); }
+
+  // Short cuts, which launch if need be.
+  // The sub-level's kitchen, at time 0 of its set-up.
+  void level(int level, int subLevel, PreLevelBoosters boosters = {});
+  // The world map, at time 0 of its set-up.
+  void worldMap();
+  // An empty scene with input on, to add a popup to.
+  engine::Node& emptyScene();
+
+  void wait(double seconds);
+  // False when it is still not so after that long.
+  bool waitUntil(const std::function<bool()>& isSo, double mostSeconds);
+  void tap(Vec2 point);
+  // The middle of the frontmost picture of that name. Throws when there is none.
+  void tap(std::string_view picture);
+  void drag(Vec2 from, Vec2 to);
+  void back();
+
+  // The running screen and every popup and tab in it, outermost first.
+  std::vector<std::string> layers() const;
+  bool hasLayer(std::string_view name) const;
+  bool isInputOn() const { return engine::director().input().isEnabled(); }
+  // Back to front, without particles.
+  std::vector<Shown> shown() const;
+  std::vector<Shown> all(std::string_view picture) const;
+  // The frontmost.
+  std::optional<Shown> find(std::string_view picture) const;
+  std::optional<Shown> findText(std::string_view text) const;
+  bool shows(std::string_view picture) const { return find(picture).has_value(); }
+  bool showsText(std::string_view text) const { return findText(text).has_value(); }
+  void shot(const std::filesystem::path& file) { screen_.savePicture(director_->drawings(), file); }
+
+  // The effects started since the last call.
+  std::vector<std::string> takeSounds();
+  RecordingSound& sound() { return sound_; }
+  ScriptedAds& ads() { return ads_; }
+  FrameClock& clock() { return clock_; }
+  StrictHost& host() { return host_; }
+  engine::Store& store() { return *store_; }
+
+ private:
+  void makeDirector();
+  void show(engine::Scene scene);
+  void tick();
+  void settle();
+
+  StrictHost host_;
+  desktop::LoggingPush push_{host_};
+  std::unique_ptr<engine::Store> store_;
+  desktop::SdlScreen screen_;
+  RecordingSound sound_;
+  LevelFiles files_;
+  FrameClock clock_;
+  engine::Random random_;
+  ScriptedAds ads_;
+  std::optional<engine::Director> director_;
+  engine::Application* application_ = nullptr;
+};
+
+}  // namespace rig
