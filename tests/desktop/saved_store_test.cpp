@@ -1,0 +1,119 @@
+#include "desktop/saved_store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "engine/fault.h"
+#include "rig/rig.h"
+#include "scratch_folder.h"
+
+namespace desktop {
+namespace {
+
+void commit(engine::Store& store, std::string_view key, int value) {
+  store.writeInt(key, value);
+  store.flush();
+  store.commit();
+}
+
+int messagesAbout(rig::Rig& rig, std::string_view words) {
+  return static_cast<int>(std::ranges::count_if(
+      rig.shown(), [&](const auto& one) { return one.text.find(words) != std::string::npos; }));
+}
+
+// Makes every write fail, for root too, as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit none{0, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_{};
+};
+
+TEST(SavedStore, TheFlushesOfAFrameSurviveAKillTogetherOrNotAtAll) {
+  const ScratchFolder folder;
+  engine::Random random(7);
+  int before = 0;
+  for (int round = 0; round < 40; ++round) {
+    const pid_t child = fork();
+    if (child == 0) {
+      SavedStore store(folder.path());
+      for (int frame = store.readInt("win") + 1;; ++frame) {
+        store.writeInt("win", frame);
+        store.flush();
+        commit(store, "key", frame);
+      }
+    }
+    usleep(random.between(0, 30'000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const SavedStore store(folder.path());
+    ASSERT_EQ(store.readInt("win"), store.readInt("key"));
+    ASSERT_GE(store.readInt("win"), std::exchange(before, store.readInt("win")));
+  }
+  EXPECT_GT(before, 0);
+  EXPECT_FALSE(exists(folder.path() / "damaged-1.sqlite"));
+}
+
+TEST(SavedStore, ADamagedFileIsSetAsideAndTheLastGoodCopyTakesItsPlace) {
+  const std::function<void(std::string&)> damages[] = {
+      [](auto& bytes) { bytes.clear(); },
+      [](auto& bytes) { bytes.resize(bytes.size() / 2); },
+      [](auto& bytes) { bytes[3] ^= 1; },
+      [](auto& bytes) { bytes[bytes.find("TotalCoin") + 9] ^= 4; },
+  };
+  for (const auto& damage : damages) {
+    const ScratchFolder folder;
+    for (const int coins : {777, 888}) {
+      rig::Rig earlier({.saveFolder = folder.path()});
+      earlier.launch();
+      earlier.set("TotalCoin", coins);
+    }
+    std::string bytes = folder.read("save.sqlite");
+    damage(bytes);
+    folder.write("save.sqlite", bytes);
+
+    rig::Rig rig({.saveFolder = folder.path()});
+    rig.launch();
+    EXPECT_EQ(rig.get("TotalCoin"), 777);
+    EXPECT_EQ(messagesAbout(rig, "last good copy"), 1);
+    EXPECT_EQ(folder.read("damaged-1.sqlite"), bytes);
+    EXPECT_TRUE(readSaveFile(folder.path() / "save.sqlite"));
+  }
+}
+
+TEST(SavedStore, AFailedWriteIsToldOnceAndTriedAgain) {
+  const ScratchFolder folder;
+  rig::Rig rig({.saveFolder = folder.path()});
+  rig.launch();
+  {
+    const FullDisk full;
+    rig.set("TotalCoin", 5);
+    rig.set("TotalRuby", 6);
+    rig.wait(0.1);
+  }
+  std::clog.clear();
+  EXPECT_EQ(messagesAbout(rig, "cannot be saved"), 1);
+  EXPECT_EQ(readSaveFile(folder.path() / "save.sqlite")->at("TotalCoin"), 200);
+  rig.wait(0.1);
+  EXPECT_THAT(*readSaveFile(folder.path() / "save.sqlite"),
+              testing::IsSupersetOf({testing::Pair("TotalCoin", 5), testing::Pair("TotalRuby", 6)}));
+}
+
+TEST(SavedStore, ASecondCopyOfTheGameIsRefused) {
+  const ScratchFolder folder;
+  const SavedStore first(folder.path());
+  EXPECT_THROW(SavedStore{folder.path()}, engine::Fault);
+}
+
+}  // namespace
+}  // namespace desktop
