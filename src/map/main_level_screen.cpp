@@ -30,9 +30,9 @@ MainLevelScreen::MainLevelScreen() : GameLayer("MainLevelScreen") {
 }
 
 void MainLevelScreen::addLandscape() {
-  auto& view = add(std::make_unique<ScrollView>(state.isWideScreen() ? kWideView : kView,
-                                                ScrollView::Axis::Horizontal,
-                                                ScrollView::Ends::Stop));
+  auto& view =
+      add(std::make_unique<ScrollView>(state.isWideScreen() ? kWideView : kView,
+                                       ScrollView::Axis::Horizontal, ScrollView::Ends::Stop));
   view.setScale(state.Scale_XY, 1);
   Sprite& background = addSprite(view.content(), "MLS_New_BG.png", {});
   background.setPosition(background.size().centre());
@@ -47,17 +47,12 @@ void MainLevelScreen::addLandscape() {
 
 void MainLevelScreen::greet() {
   switch (takeDueGreeting()) {
-    case Greeting::DailyReward:
-      add(std::make_unique<DailyReware_Popup>(), kPopupOrder);
-      break;
+    case Greeting::DailyReward: add(std::make_unique<DailyReware_Popup>(), kPopupOrder); break;
     case Greeting::RestaurantFinished:
       add(std::make_unique<PlayArea_Done_Popup>(*this), kDonePopupOrder);
       break;
-    case Greeting::Hub:
-      OpenPopup();
-      break;
-    case Greeting::None:
-      break;
+    case Greeting::Hub: OpenPopup(); break;
+    case Greeting::None: break;
   }
 }
 

@@ -1,5 +1,5 @@
-// A restaurant on the world map, as the saved game has it: passed, with a done tag; open; or locked.
-// The first locked one counts the keys that have been won towards it.
+// A restaurant on the world map, as the saved game has it: passed, with a done tag; open; or
+// locked. The first locked one counts the keys that have been won towards it.
 #pragma once
 
 #include "app/prelude.h"

@@ -152,8 +152,8 @@ void RestaurantHub::CloseMethod() {
     return;
   }
   for (Button* button : buttons_) {
-    button->run(sequence({delay(kBeat), scaleTo(kBeat, 1.1f, 1), scaleTo(kBeat, 1, 1.1f),
-                          scaleTo(kBeat, 0)}));
+    button->run(sequence(
+        {delay(kBeat), scaleTo(kBeat, 1.1f, 1), scaleTo(kBeat, 1, 1.1f), scaleTo(kBeat, 0)}));
   }
   content().run(sequence({delay(kCloseSoundDelay), call([] { playSound("PopupCloseSound.wav"); }),
                           zoomTo(kSwollenZoom), zoomTo(0)}));

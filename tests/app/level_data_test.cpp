@@ -54,7 +54,8 @@ TEST(LevelData, ThatIsBrokenEndsTheGameByNameAndLeavesTheSaveAlone) {
     const ScratchFolder folder;
     const std::string text = std::regex_replace(kLevel, std::regex(pattern), replacement);
     rig::Rig rig({.saveFolder = folder.path(), .levelsFile = folder.write("levels.plist", text)});
-    EXPECT_THAT([&] { rig.launch(); }, testing::ThrowsMessage<Fault>(testing::ContainsRegex(message)));
+    EXPECT_THAT([&] { rig.launch(); },
+                testing::ThrowsMessage<Fault>(testing::ContainsRegex(message)));
     EXPECT_FALSE(exists(folder.path() / "save.sqlite"));
   }
 }

@@ -45,15 +45,25 @@ TEST(StartUp, ASwitchThatIsOffTurnsItsVolumeDown) {
 }
 
 TEST(StartUp, FramesOfRatioTwoAndMoreNarrowThePanelsFurther) {
-  for (const auto& [width, narrowing] : {std::pair(1920.f, 0.8f), {2160.f, 0.67f}, {2400.f, 0.67f}}) {
+  for (const auto& [width, narrowing] :
+       {std::pair(1920.f, 0.8f), {2160.f, 0.67f}, {2400.f, 0.67f}}) {
     rig::Rig({.frame = {width, 1080}}).launch();
     EXPECT_EQ(state.Scale_XY, narrowing) << width;
   }
 }
 
 TEST(Restaurants, OwnTheirLastLevel) {
-  for (const auto& [level, index] : {std::pair(0, 1), {10, 1}, {11, 2}, {30, 2}, {31, 3}, {60, 3},
-                                    {61, 4}, {90, 4}, {91, 5}, {120, 5}, {121, 0}}) {
+  for (const auto& [level, index] : {std::pair(0, 1),
+                                     {10, 1},
+                                     {11, 2},
+                                     {30, 2},
+                                     {31, 3},
+                                     {60, 3},
+                                     {61, 4},
+                                     {90, 4},
+                                     {91, 5},
+                                     {120, 5},
+                                     {121, 0}}) {
     EXPECT_EQ(RestaurantForLevel(level), index) << level;
   }
 }

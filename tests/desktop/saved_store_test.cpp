@@ -105,8 +105,9 @@ TEST(SavedStore, AFailedWriteIsToldOnceAndTriedAgain) {
   EXPECT_EQ(messagesAbout(rig, "cannot be saved"), 1);
   EXPECT_EQ(readSaveFile(folder.path() / "save.sqlite")->at("TotalCoin"), 200);
   rig.wait(0.1);
-  EXPECT_THAT(*readSaveFile(folder.path() / "save.sqlite"),
-              testing::IsSupersetOf({testing::Pair("TotalCoin", 5), testing::Pair("TotalRuby", 6)}));
+  EXPECT_THAT(
+      *readSaveFile(folder.path() / "save.sqlite"),
+      testing::IsSupersetOf({testing::Pair("TotalCoin", 5), testing::Pair("TotalRuby", 6)}));
 }
 
 TEST(SavedStore, ASecondCopyOfTheGameIsRefused) {

@@ -33,7 +33,8 @@ TEST_F(Drawn, AMissingResourceIsReportedByName) {
   using testing::HasSubstr;
   using testing::ThrowsMessage;
   EXPECT_THAT([] { Sprite("No.png"); }, ThrowsMessage<std::exception>(HasSubstr("No.png")));
-  EXPECT_THAT([] { ParticleEffect("No.plist"); }, ThrowsMessage<std::exception>(HasSubstr("No.plist")));
+  EXPECT_THAT([] { ParticleEffect("No.plist"); },
+              ThrowsMessage<std::exception>(HasSubstr("No.plist")));
 }
 
 }  // namespace
