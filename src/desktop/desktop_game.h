@@ -31,6 +31,7 @@ class DesktopGame {
   void handle(const SDL_Event& event);
   void handle(const SDL_WindowEvent& event);
 
+  Display display_;
   engine::Application& application_;
   Window window_;
   LoggingHost host_;

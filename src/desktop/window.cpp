@@ -29,7 +29,7 @@ void request(const engine::SurfaceBits& bits) {
 
 }  // namespace
 
-Window::Video::Video() {
+Display::Display() {
   // Asking Wayland where there is none prints a line of its own.
   if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || runsUnseen()) {

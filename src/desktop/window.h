@@ -9,9 +9,17 @@
 
 namespace desktop {
 
+// SDL's video, for as long as this lives.
+struct Display {
+  // Throws a Fault when there is none.
+  Display();
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+  ~Display() { SDL_Quit(); }
+};
+
 class Window {
  public:
-  // Throws a Fault when there is no display.
   Window(const engine::Application& application, const std::filesystem::path& icon);
 
   SDL_Renderer& renderer() { return *renderer_; }
@@ -20,14 +28,6 @@ class Window {
   engine::Vec2 toDesignSpace(int x, int y) const;
 
  private:
-  struct Video {
-    Video();
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
-    ~Video() { SDL_Quit(); }
-  };
-
-  Video video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Renderer renderer_;
 };
