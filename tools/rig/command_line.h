@@ -9,6 +9,10 @@
 
 namespace rig {
 
+inline void require(bool isSo, const std::string& otherwise) {
+  if (!isSo) throw std::invalid_argument(otherwise);
+}
+
 // Throws std::invalid_argument unless the whole text is such a number.
 template <class Number>
 Number parseNumber(std::string_view text) {

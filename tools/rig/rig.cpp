@@ -102,6 +102,7 @@ void Rig::show(Scene scene) {
 void Rig::tick() {
   clock_.tick();
   director_->advance(Director::kTick);
+  if (afterEachFrame_) afterEachFrame_();
 }
 
 void Rig::settle() {

@@ -70,6 +70,7 @@ class Rig {
   void wait(double seconds);
   // False when it is still not so after that long.
   bool waitUntil(const std::function<bool()>& isSo, double mostSeconds);
+  void afterEachFrame(engine::Callback watch) { afterEachFrame_ = std::move(watch); }
   void tap(Vec2 point);
   // The middle of the frontmost picture of that name. Throws when there is none.
   void tap(std::string_view picture);
@@ -115,6 +116,7 @@ class Rig {
   ScriptedAds ads_;
   std::optional<engine::Director> director_;
   engine::Application* application_ = nullptr;
+  engine::Callback afterEachFrame_;
 };
 
 }  // namespace rig

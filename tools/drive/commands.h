@@ -1,0 +1,12 @@
+// The driver's commands, which README.md in this folder tells. The monkey speaks them too, so that
+// what it did can be done again.
+#pragma once
+
+#include "rig/rig.h"
+
+namespace drive {
+
+// Carries out one line and answers in JSON. Throws std::invalid_argument for a bad command.
+std::string answer(rig::Rig& rig, const std::string& line);
+
+}  // namespace drive
