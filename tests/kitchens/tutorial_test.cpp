@@ -1,0 +1,129 @@
+// Lessons and booster introductions, played by tapping where the hand points.
+#include "kitchen_fixture.h"
+
+namespace game::kitchens {
+namespace {
+
+using testing::ElementsAre;
+
+class Tutorial : public KitchenTest {
+ protected:
+  std::optional<rig::Shown> hand() const {
+    const auto first = game.find("PA_Hand_1.png");
+    return first ? first : game.find("PA_Hand_2.png");
+  }
+
+  // Returns the number of taps, and checks that the spotlight is on each of them.
+  int followTheHand() {
+    constexpr Vec2 kFingertip{-52, 29};
+    constexpr Vec2 kHole{-137, -112};
+    constexpr float kHoleRadius = 70;
+    const auto shifted = [this](Vec2 point, Vec2 by) {
+      return point + onScreen(by) - onScreen({});
+    };
+    const float shadeScale = design().guidance.shadeScale;
+    int taps = 0;
+    for (game.wait(2); hand() && taps < 10; game.wait(2), ++taps) {
+      const Vec2 fingertip = shifted(hand()->centre(), kFingertip);
+      const Vec2 hole = shifted(game.find("IndicationBG.png")->centre(), kHole * shadeScale);
+      EXPECT_LT((fingertip - hole).length(), kHoleRadius) << "tap " << taps;
+      game.tap(fingertip);
+    }
+    return taps;
+  }
+};
+
+TEST_F(Tutorial, EveryLessonIsFinishedByFollowingTheHandAndTheLevelGoesOn) {
+  const struct {
+    int level;
+    const char* key;
+    int stageBefore;
+    std::vector<Order> orders;
+    int taps;
+    int stageAfter;
+  } lessons[] = {
+      {1, "FirstTimePA1", 0, {{1}, {6}}, 4, 1000},
+      {3, "FirstTimePA1", 1000, {{2}}, 4, 1000},
+      {5, "FirstTimePA1", 1000, {{3}}, 5, 1000},
+      {7, "FirstTimePA1", 1000, {{4}}, 4, 1000},
+      {8, "FirstTimePA1", 1000, {{5}}, 5, 1000},
+      {11, "FirstTimeVPPA", 0, {{2}, {1}}, 4, 1},
+      {13, "FirstTimeVPPA", 1, {{5}}, 4, 100},
+      {16, "FirstTimeVPPA", 3, {{2, 1}}, 4, 1},  // The paneer lesson was left unfinished.
+      {26, "FirstTimeVPPA", 3, {{5}}, 4, 100},
+      {31, "FirstTimePA3PA", 0, {{1}, {5, 9}}, 7, 100},
+  };
+  for (const auto& lesson : lessons) {
+    SCOPED_TRACE(lesson.level);
+    game.set(lesson.key, lesson.stageBefore);
+    LevelData level = ordering(lesson.orders, 9, GoalMode::Hearts);
+    level.customers.insert(level.customers.end(), 2, {1});
+    play(lesson.level, level);
+    EXPECT_EQ(game.showsText("Tap To Continue"), lesson.stageBefore == 0);
+    game.tap("KD_PA_Pause.png");
+
+    EXPECT_EQ(followTheHand(), lesson.taps);
+    EXPECT_EQ(game.get(lesson.key), lesson.stageAfter);
+    EXPECT_EQ(progress(), std::ssize(lesson.orders));
+    EXPECT_THAT(game.layers(), ElementsAre(design().className));
+    EXPECT_TRUE(game.waitUntil([this] { return ordersShown() == 2; }, 15));
+  }
+}
+
+TEST_F(Tutorial, GuidedFoodNeverBurnsAndGuidedCustomersNeverLeave) {
+  game.set("FirstTimePA1", 0);
+  play(1, ordering({{1}, {6}, {1}}));
+  game.wait(5);
+  EXPECT_EQ(ordersShown(), 0);
+  game.tap("PA1_Noodles_Raw.png");
+  EXPECT_TRUE(game.showsText("Customer Wants a Noodles!"));
+  EXPECT_FALSE(game.shows("PA1_Noodles_Pan_2.png"));
+  game.tap("PA1_Noodles_Raw.png");
+  game.wait(60);
+  EXPECT_TRUE(game.shows("PA1_Noodles_Pan_3.png"));
+  EXPECT_EQ(ordersShown(), 2);
+  game.tap("PA1_Pasta_Bowl_2.png");
+  EXPECT_EQ(progress(), 0);
+}
+
+TEST_F(Tutorial, AnIntroductionRaisesTheCountToThreeAndEndsWithTheBoostersFirstUse) {
+  const struct {
+    int level;
+    const char* key;
+    const char* button;
+    int before;
+    int afterUse;
+  } cases[] = {{12, "TotalLoliPopBooster", "KD_PA_CandyBtn.png", 5, 4},
+               {12, "TotalLoliPopBooster", "KD_PA_CandyBtn.png", 0, 0},
+               {14, "TotalMagicDishBooster", "KD_PA_MagicDish.png", 0, 2},
+               {14, "TotalMagicDishBooster", "KD_PA_MagicDish.png", 10, 9},
+               {20, "TotalInstaServeBooster", "KD_PA_InstantServe.png", 1, 2},
+               {20, "TotalInstaServeBooster", "KD_PA_InstantServe.png", 7, 6}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(testing::Message() << one.level << " with " << one.before);
+    game.set(one.key, one.before);
+    play(one.level, ordering({{2}, {2}}));
+    game.wait(30);
+    EXPECT_EQ(game.find("KD_PA_Progress_Red.png").value().percent, 10);
+    game.tap(one.button);
+    EXPECT_TRUE(game.shows("IndicationBG2.png"));
+    game.tap(one.button);
+    EXPECT_EQ(game.get(one.key), one.afterUse);
+    EXPECT_EQ(game.get("FirstTimeVPPA"), 100);
+    EXPECT_FALSE(game.shows("KD_PA_Progress_Red.png") || game.shows("IndicationBG2.png"));
+    game.wait(1.1);
+    EXPECT_TRUE(game.waitUntil([this] { return game.shows("PA2_Phirni_Bowl_2.png"); }, 6));
+  }
+}
+
+TEST_F(Tutorial, LaterCustomersWalkInWhileAnIntroductionIsPending) {
+  play(20, ordering(std::vector(6, Order{2})));
+  game.tap(kScreenCentre);
+  makeAndServe(2);
+  EXPECT_TRUE(game.waitUntil([this] { return ordersShown() == 4; }, 25));
+  EXPECT_EQ(game.get("FirstTimeVPPA"), 500);
+  EXPECT_TRUE(waitForLayer("ExtraCustomer_Popup", 60));
+}
+
+}  // namespace
+}  // namespace game::kitchens
