@@ -60,6 +60,7 @@ void ItemGrid::showLook(int item, const char* pictures) {
   showLevel(item);
 }
 
+// Levels only rise, so dots are only added.
 void ItemGrid::showLevel(int item) {
   Sprite& badge = *place(item).badge;
   const int shown = static_cast<int>(badge.children().size());

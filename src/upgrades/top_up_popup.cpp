@@ -1,5 +1,6 @@
 #include "upgrades/top_up_popup.h"
 
+#include "app/motions.h"
 #include "app/popup.h"
 #include "app/shared_state.h"
 #include "upgrades/item_panel.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kDimOpacity = 180;
 constexpr int kBodyOrder = 1;
-constexpr double kBeat = 0.1;
 constexpr float kRestingZoom = 1.2f;
 constexpr float kOpeningZoom = 1.4f;
 
@@ -42,7 +42,7 @@ TopUpPopup::TopUpPopup(int price, int gems, Callback onBuy, Callback onClose)
   buttons_ = {&addButton(body_, "KD_upgrade_popupBtn.png", kBuyAt, std::move(onBuy)),
               &addButton(body_, "Setting_Close.png", kCloseAt, std::move(onClose))};
   body_.setScale(0);
-  body_.run(sequence({scaleTo(kBeat, kOpeningZoom), scaleTo(kBeat, kRestingZoom)}));
+  scaleThrough(body_, 0, {kOpeningZoom, kRestingZoom});
 }
 
 void TopUpPopup::addTerms(int price, int gems) {
@@ -60,7 +60,7 @@ void TopUpPopup::close() {
   playSound("Popup_Close.mp3");
   for (Button* button : buttons_) button->setEnabled(false);
   body_.stopActions();
-  body_.run(sequence({scaleTo(kBeat, kRestingZoom), scaleTo(kBeat, 1), scaleTo(kBeat, 0)}));
+  scaleThrough(body_, 0, {kRestingZoom, 1, 0});
   run(sequence({delay(kClosingSeconds), removeSelf()}));
 }
 

@@ -1,5 +1,7 @@
 #include "upgrades/upgrade_tab.h"
 
+#include <iostream>
+
 #include "app/shared_state.h"
 #include "upgrades/item_grid.h"
 #include "upgrades/item_panel.h"
@@ -25,6 +27,7 @@ UpgradeTab::UpgradeTab(const UpgradeTable& table)
 
 void UpgradeTab::onButtonClick(int item) {
   if (isOfferingTopUp_) return;
+  std::clog << "Button clicked ENDED\n";
   Tap_Sound();
   if (grid_.isLocked(item)) {
     OpenLockPopup(item);

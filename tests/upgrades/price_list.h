@@ -1,5 +1,5 @@
-// What the ten tabs are meant to sell, told apart from the game's own tables: for each item the
-// price of each step, and the value that each of its keys has after each step.
+// What the ten tabs are meant to sell, told apart from the game's own tables: each tab's looks,
+// and for each item the price of each step and the value that each of its keys has after it.
 #pragma once
 
 #include <string>
@@ -26,6 +26,10 @@ struct ListedTab {
   int restaurant;
   UpgradeKind kind;
   int openingItem;
+  std::string pictures;  // Followed by the item's number.
+  std::string selectedPictures;
+  engine::Vec2 firstTile;
+  std::string icons;  // Of each item's first row: Coin, Plate or Stove.
   std::vector<ListedItem> items;
 };
 
@@ -33,6 +37,10 @@ inline const std::vector<ListedTab> kPriceList{
     {1,
      UpgradeKind::Ingredients,
      1,
+     "PA1_Item_",
+     "PA1_Item_Selected_",
+     {251, 411},
+     "CCCCCC",
      {{"Noodles Raw", {200}, {{"Noodles_Coin", {7}}}},
       {"Meat Patty", {500}, {{"MeatBall_Coin", {5}}}, "PA1_MeatBall_UnLock", 7},
       {"Eggs", {500}, {{"Egg_Coin", {5}}}, "PA1_Egg_UnLock", 3},
@@ -42,12 +50,20 @@ inline const std::vector<ListedTab> kPriceList{
     {1,
      UpgradeKind::Equipment,
      1,
+     "PA1_Item_1_",
+     "PA1_Item_Selected_1_",
+     {250, 456},
+     "SPP",
      {{"Noodle Fry Pan", {400}, {{"PA1_Noodles_Stove", {4}}, {"NoodlesFryTime", {3}}}},
       {"Noodles Dish", {300}, {{"PA1_Noodles_Bowl", {4}}}},
       {"Pasta Fry Pan", {600, 1200}, {{"PA1_Pasta_Bowl", {2, 3}}, {"PastaFryTime", {4, 3}}}}}},
     {2,
      UpgradeKind::Ingredients,
      1,
+     "PA2_Item_",
+     "PA2_Item_Selected_",
+     {244, 470},
+     "CCCCCCCC",
      {{"Roti", {500, 1400}, {{"PA2_Paner_Naan_Coin", {4, 5}}}},
       {"Chicken Raw", {800, 1500}, {{"PA2_Chicken_Raw_Coin", {7, 9}}}},
       {"Onion Salad", {400, 1800}, {{"PA2_Salad_Raw_Coin", {3, 5}}}, "PA2_ChickenSalad_UnLock", 20},
@@ -63,6 +79,10 @@ inline const std::vector<ListedTab> kPriceList{
     {2,
      UpgradeKind::Equipment,
      3,
+     "PA1_Item_2_",
+     "PA1_Item_Selected_2_",
+     {251, 470},
+     "CPPPPPP",
      {{"Chicken Soup Bowl",
        {500, 1200},
        {{"PA2_Chicken_Soup_Raw_Coin", {7, 9}}},
@@ -91,6 +111,10 @@ inline const std::vector<ListedTab> kPriceList{
     {3,
      UpgradeKind::Ingredients,
      1,
+     "PA3_Item_",
+     "PA3_Item_Selected_",
+     {249, 467},
+     "CCCCCCC",
      {{"Naan Raw", {1200, 3700}, {{"PA3_Naan_Raw_Coin", {8, 10}}}},
       {"Seekh Kebab Raw", {2000, 4000}, {{"PA3_Kabab_Raw_Coin", {7, 9}}}},
       {"Butter Chicken",
@@ -109,6 +133,10 @@ inline const std::vector<ListedTab> kPriceList{
     {3,
      UpgradeKind::Equipment,
      1,
+     "PA1_Item_3_",
+     "PA1_Item_Selected_3_",
+     {248, 473},
+     "SPCPCP",
      {{"Tandoor", {3700, 7500}, {{"PA3_Combine_FryTime", {4, 3}}, {"PA3_Combine_Stove", {3, 4}}}},
       {"Plates", {2700, 7500}, {{"PA3_Combinea_Plates", {3, 4}}}},
       {"Lassi Pot",
@@ -124,6 +152,10 @@ inline const std::vector<ListedTab> kPriceList{
     {4,
      UpgradeKind::Ingredients,
      1,
+     "PA4_Item_",
+     "PA4_Item_Selected_",
+     {248, 470},
+     "CCCCCCCCC",
      {{"Churros Raw", {900, 3000}, {{"PA4_Churos_Raw_Coin", {7, 9}}}},
       {"Chocolate",
        {800, 2800},
@@ -152,6 +184,10 @@ inline const std::vector<ListedTab> kPriceList{
     {4,
      UpgradeKind::Equipment,
      3,
+     "PA4_Item_4_",
+     "PA3_Item_Selected_4_",
+     {248, 436},
+     "CPSPPP",
      {{"Mango Mousse",
        {1700, 5500},
        {{"PA4_Mango_FryTime", {4, 3}}, {"PA4_Mango_Raw_Coin", {10, 12}}},
@@ -171,6 +207,10 @@ inline const std::vector<ListedTab> kPriceList{
     {5,
      UpgradeKind::Ingredients,
      6,
+     "PA5_Item_",
+     "PA5_Item_Selected_",
+     {248, 460},
+     "CCCCCCCC",
      {{"Avocado Maker",
        {1500, 2500},
        {{"PA5_Avocado_Raw_Coin", {10, 12}}},
@@ -194,6 +234,10 @@ inline const std::vector<ListedTab> kPriceList{
     {5,
      UpgradeKind::Equipment,
      1,
+     "PA1_Item_5_",
+     "PA1_Item_Selected_5_",
+     {248, 470},
+     "CPPSPPS",
      {{"Cup Cake Box",
        {1500, 5500},
        {{"PA5_Cupcake_FryTime", {4, 3}}, {"PA5_Cupcake_Glass_Coin", {10, 12}}}},

@@ -45,6 +45,15 @@ class TabTest : public testing::Test {
     }));
   }
 
+  // The frontmost picture that is centred there, or "".
+  std::string pictureAt(Vec2 centre) const {
+    std::string picture;
+    for (const rig::Shown& one : rig.shown()) {
+      if ((one.centre() - centre).length() < 0.1f) picture = one.picture;
+    }
+    return picture;
+  }
+
   // The item panel's texts in reading order, such as "Eggs | 3 | 5 | 500".
   std::string panel() const {
     auto labels = rig.shown();

@@ -93,6 +93,29 @@ TEST_F(Paying, TheTopUpClosesEvenDuringATutorialAndHandsTheTabBack) {
   EXPECT_THAT(wallet(), Pair(50, 2));
 }
 
+TEST_F(Paying, APendingTopUpGoesWithItsTabAndAnOpenOneCoversTheHub) {
+  setWallet(150, 20);
+  rig.set("DailyRewardFirstTime", true);
+  rig.set("DailyRewardDate", wallClock().dayOfMonth());
+  rig.worldMap();
+  for (const auto button : {"MLS_Level_1.png", "MLS_Btn_2.png", "US_UpgradeBtn.png"}) {
+    rig.wait(1);
+    rig.tap(button);
+  }
+  rig.tap("MLS_Btn_3.png");
+  rig.wait(1);
+  EXPECT_FALSE(rig.shows(kTopUpFrame));
+
+  const Vec2 hubCloseButton = rig.find("Setting_Close.png").value().centre();
+  rig.tap("US_UpgradeBtn.png");
+  rig.wait(0.5);
+  rig.tap("MLS_Btn_2.png");
+  rig.tap(hubCloseButton);
+  rig.wait(1);
+  EXPECT_TRUE(rig.showsText("150/400"));
+  EXPECT_THAT(wallet(), Pair(150, 20));
+}
+
 using Panel = TabTest;
 
 TEST_F(Panel, ThePriceRowStaysRaisedOnceTheGemRowHasShown) {
