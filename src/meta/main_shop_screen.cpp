@@ -21,6 +21,7 @@ constexpr int kHeaderOrder = 10;
 constexpr int kHighlightOpacity = 180;
 constexpr double kMarksDelay = 0.5;
 constexpr Vec2 kFingertip{-52, 29};  // From the centre of the hand's picture.
+constexpr Vec2 kAimOffset{-45, 20};  // At the button's top edge, so that its word can be read.
 constexpr Vec2 kHighlightOnClose{885, 623};
 constexpr float kHighlightScaleOnClose = 1.2f;
 constexpr Vec2 kHandOnClose{914, 643};
@@ -54,7 +55,7 @@ void MainShopScreen::beginLesson(const ShopLesson& lesson) {
   highlight_->setScale(lesson.highlightScale);
   highlight_->setOpacity(kHighlightOpacity);
   hand_ = &addPointingHand(content(), lesson.handAt);
-  aim(*hand_, lesson.highlightAt);
+  aim(*hand_, lesson.highlightAt + kAimOffset);
   if (lesson.handGrows) hand_->run(sequence({delay(kMarksDelay), easeBackOut(scaleTo(0.2, 2))}));
 
   for (Sprite* mark : {highlight_, hand_}) {

@@ -16,7 +16,7 @@ constexpr Vec2 kYesAt{515, 237};
 constexpr Vec2 kClaimAt{513, 237};
 constexpr Vec2 kCloseAt{700, 522};
 constexpr Vec2 kWalletAt{512, 748};
-constexpr TextStyle kText{.size = 30, .color = kMessageOrange, .box = {400, 85}};
+constexpr TextStyle kText{.size = 30, .color = kMessageOrange, .box = {340, 85}};
 
 }  // namespace
 

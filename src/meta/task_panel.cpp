@@ -27,7 +27,7 @@ constexpr int kButtonOrder = 1;
 constexpr double kStagger = 0.1;
 
 // Within a panel.
-constexpr Vec2 kTitleAt{78, 181};
+constexpr Vec2 kTitleAt{82, 181};
 constexpr Vec2 kDescriptionAt{89, 137};
 constexpr Vec2 kTrackAt{84, 108};
 constexpr Vec2 kProgressAt{85, 107};
