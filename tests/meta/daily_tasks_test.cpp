@@ -46,6 +46,18 @@ TEST_F(DailyTasksTest, ATaskPaysOnceAndOnlyWhenItsTargetIsReached) {
   EXPECT_TRUE(shows(kSwap));
 }
 
+TEST_F(DailyTasksTest, PlayCountsTowardsTodaysTasksAfterARestart) {
+  set("DTTotalServeCustomer", 24);
+  playForOneCustomer();
+  wait(12);
+  tap("PA1_Pasta_Bowl_2.png");
+  wait(2);
+  openTasks();
+  EXPECT_TRUE(showsText("25/25"));
+  tap(kClaim);
+  EXPECT_TRUE(get("DCUnLock_1"));
+}
+
 TEST_F(DailyTasksTest, ASwapNeverRepeatsAnotherSlotAndMayPayAtOnce) {
   set("DTTotalServeCustomer", 25);
   std::set<int> drawn;

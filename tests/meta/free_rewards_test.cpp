@@ -86,7 +86,7 @@ TEST_F(FreeGemsTest, WithoutAVideoNothingIsPaidAndNoClaimButtonShows) {
   openFromMap("MLS_VideoIcon.png");
   tap("SortGems_Yes.png");
   wait(10.1);
-  tap(findText("OK").value().centre());
+  tap("Message_OK.png");
   tap("Setting_Close.png");
   EXPECT_FALSE(waitUntil([this] { return shows("SortGems_ClaimBtn.png"); }, 0.6));
   EXPECT_TRUE(isBackOnMap());

@@ -28,6 +28,14 @@ class MapPopupTest : public testing::Test, protected rig::Rig {
     wait(kOpening);
   }
 
+  // A level of the noodle bar, past its tutorial, whose one customer wants plain pasta.
+  void playForOneCustomer() {
+    set("FirstTimePA1", 1000);
+    defineLevel(1, 1, {.goal = 100, .customers = {{6}}});
+    launch();
+    level(1, 1);
+  }
+
   bool isBackOnMap() const {
     return layers() == std::vector<std::string>{"MainLevelScreen"} && isInputOn();
   }

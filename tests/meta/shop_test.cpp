@@ -151,8 +151,8 @@ TEST_F(ShopTest, ALessonForALockedBoosterOpensANormalShop) {
 
 TEST_F(ShopTest, ARescueOfferOpensTheShopAndGetsThePlayerBack) {
   set("TotalAddCustomerBooster", 0);
-  level(2, 2);
-  ASSERT_TRUE(waitUntil([this] { return hasLayer("ExtraCustomer_Popup"); }, 600));
+  playForOneCustomer();
+  ASSERT_TRUE(waitUntil([this] { return hasLayer("ExtraCustomer_Popup"); }, 60));
   wait(kOpening);
   tap("SortGems_Yes.png");
   wait(kOpening);
