@@ -45,6 +45,7 @@ void Slot::addBodyAndFood(Node& worktop, const SlotDesign& design) {
   if (const auto& steam = station_.steam) {
     steam_ = &addParticles(*body_, steam->effect, steam->at.value_or(middle));
     steam_->setScale(steam->scale);
+    steam_->setOpacity(steam->opacity);
   }
   if (station_.seat == FoodSeat::InPicture) foodSprite_ = body_;
   if (station_.seat == FoodSeat::Inside) addFood(*body_, station_.foodAt.value_or(middle));

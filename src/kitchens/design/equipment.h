@@ -113,6 +113,7 @@ struct SteamDesign {
   std::string effect;
   std::optional<Vec2> at;  // else the middle of the slot
   Vec2 scale{1, 1};
+  int opacity = engine::kOpaque;
   bool onlyWhileInUse = false;
 };
 

@@ -16,11 +16,12 @@ struct Line {
   Vec2 icon;
   Vec2 text;
   float textScale;
+  float room;  // A longer text shrinks, so as not to run into the icons.
 };
 
-constexpr Line kGoalAlone{{302, 80}, {479, 72}, 1};
-constexpr Line kGoalBesideRule{{200, 80}, {307, 72}, 0.7f};
-constexpr Line kRuleLine{{440, 79}, {623, 71}, 0.7f};
+constexpr Line kGoalAlone{{302, 80}, {479, 72}, 1, 290};
+constexpr Line kGoalBesideRule{{200, 80}, {307, 72}, 0.7f, 148};
+constexpr Line kRuleLine{{440, 79}, {623, 71}, 0.7f, 300};
 constexpr float kGoalTextSize = 50;
 
 constexpr Vec2 kGoalFlightStartBesideRule{142, 381};
@@ -31,7 +32,8 @@ constexpr Vec2 kRuleFlightStart{420, 365};
 
 void addLine(Node& panel, const Line& line, const char* icon, std::string_view text, float size) {
   addSprite(panel, icon, line.icon);
-  addLabel(panel, text, {.size = size, .color = kBrownInk}, line.text).setScale(line.textScale);
+  Label& label = addLabel(panel, text, {.size = size, .color = kBrownInk}, line.text);
+  label.setScale(std::min(line.textScale, line.room / label.size().width));
 }
 
 void flyToHud(Sprite& icon, Vec2 target, float height, Action onLanding) {

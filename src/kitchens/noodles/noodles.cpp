@@ -73,7 +73,7 @@ ManualStationDesign noodlePans() {
                  .makes = kNoodles,
                  .onTap = clickAndBounce()}},
       .seat = FoodSeat::InPicture,
-      .steam = SteamDesign{.effect = "VLFRSteamIdle.plist", .onlyWhileInUse = true},
+      .steam = SteamDesign{.effect = "VLFRSteamIdle.plist", .opacity = 80, .onlyWhileInUse = true},
       .onTake = twoRowBounce(),
   };
 }

@@ -1,5 +1,6 @@
 #include "kitchens/tutorial/booster_introduction.h"
 
+#include "app/motions.h"
 #include "app/shared_state.h"
 #include "kitchens/tutorial/spotlight.h"
 
@@ -7,6 +8,7 @@ namespace game::kitchens {
 namespace {
 
 constexpr Vec2 kShadeAt{848, 642};
+constexpr Vec2 kHandFromButton{32, -56};
 constexpr Vec2 kBoardAt{342, 434};
 
 }  // namespace
@@ -40,16 +42,20 @@ void BoosterIntroduction::pointAtButton() {
   board_->removeFromParent();
   board_ = nullptr;
   shade_.setVisible(design_.keepsShade);
-  ring_ = &addHudSprite(set_.kitchen, "IndicationBG2.png",
-                        boosters_.button(design_.booster).position(), kOverlayOrder);
-  ring_->setOpacity(kShadeOpacity);
+  const Vec2 button = boosters_.button(design_.booster).position();
+  marks_ = &set_.kitchen.add(std::make_unique<Node>(), kOverlayOrder);
+  addHudSprite(*marks_, "IndicationBG2.png", button).setOpacity(kShadeOpacity);
+  // The ring alone is easy to miss, and nothing else answers until the button is found.
+  if (design_.boostersOnly) {
+    addPointingHand(*marks_, button + kHandFromButton).setScale(state.Scale_XY, 1);
+  }
   boosters_.holdButtonsBefore(design_.booster);
   if (design_.announcesShopTutorial) state.isShowingIndication = ShopTutorial::MagicDish;
 }
 
 void BoosterIntroduction::end() {
   shade_.removeFromParent();
-  ring_->removeFromParent();
+  marks_->removeFromParent();
   state.isShowingIndication = ShopTutorial::None;
 }
 

@@ -25,7 +25,7 @@ class BoosterIntroduction {
   Boosters& boosters_;
   Sprite& shade_;
   InstructionBoard* board_;
-  Sprite* ring_ = nullptr;
+  Node* marks_ = nullptr;
 };
 
 }  // namespace game::kitchens
