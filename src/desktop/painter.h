@@ -1,9 +1,11 @@
-// Paints a frame's drawings with one SDL renderer, be it a window's or a picture's.
+// Paints a frame's drawings with one SDL renderer, be it a window's or a picture's: it finds each
+// drawing's place in pixels and its bitmap, and hands both to the canvas.
 #pragma once
 
 #include <filesystem>
 
-#include "desktop/texture_cache.h"
+#include "desktop/bitmap_cache.h"
+#include "desktop/canvas.h"
 #include "desktop/typesetter.h"
 #include "engine/ports.h"
 
@@ -17,27 +19,20 @@ class Painter {
   void paint(const engine::Drawings& drawings);
 
  private:
-  // A drawing's place in pixels: from the unit square, y down, as a texture lies.
-  struct Placed {
-    const engine::Drawing& drawing;
-    engine::Transform quad;
-    SDL_Rect clip;
-  };
-
-  Placed place(const engine::Drawing& drawing, float margin) const;
+  Stamp stampOf(const engine::Drawing& drawing, float margin) const;
   void paint(const engine::Drawing& drawing, engine::Color color);
   void paint(const engine::Drawing& drawing, const engine::Picture* picture);
   void paint(const engine::Drawing& drawing, const engine::TextBlock* block);
-  void paintTexture(const Placed& placed, std::string_view name,
-                    const TextureCache::Source& source);
-  void copyUpright(const Placed& placed, const SizedTexture& texture, PixelSize size);
-  void copyAsFan(const Placed& placed, const SizedTexture& texture);
+  void paint(Stamp stamp, bool isParticle, std::string_view name,
+             const BitmapCache::Source& source);
 
   SDL_Renderer& renderer_;
   std::filesystem::path resources_;
   Typesetter& typesetter_;
   engine::Host& host_;
-  TextureCache textures_;
+  bool hasGpu_;
+  std::unique_ptr<Canvas> canvas_;
+  BitmapCache bitmaps_;
   PixelSize frame_;
   engine::Transform toPixels_;
 };

@@ -1,4 +1,4 @@
-// Owning pointers for SDL's objects.
+// Small helps for using SDL from C++.
 #pragma once
 
 #include <SDL.h>
@@ -18,5 +18,11 @@ using Owned = std::unique_ptr<T, Release<release>>;
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 using Renderer = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+
+inline bool isAccelerated(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  return info.flags & SDL_RENDERER_ACCELERATED;
+}
 
 }  // namespace desktop

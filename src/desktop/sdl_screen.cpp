@@ -12,10 +12,7 @@ void SdlScreen::savePicture(const engine::Drawings& drawings, const std::filesys
                                                       static_cast<int>(frame_.height), 32,
                                                       SDL_PIXELFORMAT_RGB888));
   const Renderer renderer(SDL_CreateSoftwareRenderer(canvas.get()));
-  Painter painter = painterFor(*renderer);
-  // Twice, as exact sizes are made only for what holds still.
-  painter.paint(drawings);
-  painter.paint(drawings);
+  painterFor(*renderer).paint(drawings);
   SDL_RenderFlush(renderer.get());
   const Surface rgb(SDL_ConvertSurfaceFormat(canvas.get(), SDL_PIXELFORMAT_RGB24, 0));
   if (IMG_SavePNG(rgb.get(), file.c_str()) != 0) {

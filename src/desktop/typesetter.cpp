@@ -1,6 +1,5 @@
 #include "desktop/typesetter.h"
 
-#include "desktop/pixels.h"
 #include "engine/fault.h"
 
 namespace desktop {
@@ -32,8 +31,6 @@ std::vector<Coat> coatsOf(const TextStyle& style) {
 float indent(Align align, float room) {
   return align == Align::Left ? 0 : align == Align::Right ? room : room / 2;
 }
-
-int whole(float value) { return static_cast<int>(std::lround(value)); }
 
 }  // namespace
 
@@ -70,13 +67,13 @@ float Typesetter::margin(const TextStyle& style) {
   return 2 + style.outlineWidth + style.shadow.value_or(Vec2{}).length();
 }
 
-Surface Typesetter::set(const TextBlock& block, Size box, float density) {
+Bitmap Typesetter::set(const TextBlock& block, Size box, float density) {
   const TextStyle& style = block.style;
   const int pixels = std::max(1, whole(style.size * density));
   density = static_cast<float>(pixels) / style.size;
   const float edge = margin(style);
-  Surface page = makeSurface(whole((box.width + 2 * edge) * density),
-                             whole((box.height + 2 * edge) * density));
+  Bitmap page = Bitmap::blank(
+      {whole((box.width + 2 * edge) * density), whole((box.height + 2 * edge) * density)});
   const float lineHeight = style.size * TextBlock::kLineHeight;
   for (const Coat& coat : coatsOf(style)) {
     float middle = (box.height - lineHeight * static_cast<float>(block.lines.size() + 1)) / 2;
@@ -93,7 +90,7 @@ Surface Typesetter::set(const TextBlock& block, Size box, float density) {
         if (!letters) break;
         SDL_Rect place{.x = whole(centre.x * density) - letters->w / 2,
                        .y = whole(centre.y * density) - letters->h / 2};
-        SDL_BlitSurface(letters.get(), nullptr, page.get(), &place);
+        SDL_BlitSurface(letters.get(), nullptr, page.surface.get(), &place);
         if (outline == 0) break;
       }
     }

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <map>
 
-#include "desktop/sdl.h"
+#include "desktop/bitmap.h"
 #include "engine/drawing.h"
 
 namespace desktop {
@@ -24,7 +24,7 @@ class Typesetter {
   // How far outline and shadow may reach beyond a label's box, in design units.
   static float margin(const engine::TextStyle& style);
   // The label's box and its margin, at `density` pixels to the design unit.
-  Surface set(const engine::TextBlock& block, engine::Size box, float density);
+  Bitmap set(const engine::TextBlock& block, engine::Size box, float density);
 
  private:
   TTF_Font* font(int pixels, int outline);

@@ -1,6 +1,7 @@
 #include "desktop/window.h"
 
-#include "desktop/pixels.h"
+#include <SDL_image.h>
+
 #include "engine/fault.h"
 
 namespace desktop {
@@ -16,6 +17,28 @@ bool runsUnseen() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
          !(asked && driver == asked);
+}
+
+// Without one of these devices OpenGL is only imitated, which takes longer to start, far more
+// memory and more time for a frame than painting in software does.
+bool hasGpu() {
+  std::error_code error;
+  for (const auto& device : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (device.path().filename().string().starts_with("renderD")) return true;
+  }
+  return std::filesystem::exists("/dev/nvidiactl", error) ||
+         std::filesystem::exists("/dev/dxg", error);
+}
+
+// SDL_RENDER_DRIVER in the environment overrules this.
+void chooseRenderer() {
+  if (SDL_GetCurrentVideoDriver() != std::string_view("x11")) return;
+  if (!hasGpu()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  // Or SDL would show even a software frame through OpenGL.
+  if (driver && driver == std::string_view("software")) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
 }
 
 void request(const engine::SurfaceBits& bits) {
@@ -38,6 +61,7 @@ Display::Display() {
 }
 
 Window::Window(const engine::Application& application, const std::filesystem::path& icon) {
+  chooseRenderer();
   request(application.surfaceBits());
   window_.reset(SDL_CreateWindow(application.viewName(), SDL_WINDOWPOS_CENTERED,
                                  SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
@@ -45,7 +69,7 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
   if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) throw engine::Fault(std::string("Cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), kWidth / kSmallestShare, kHeight / kSmallestShare);
-  if (const Surface pixels = loadSurface(icon)) SDL_SetWindowIcon(window_.get(), pixels.get());
+  if (const Surface pixels{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_.get(), pixels.get());
 }
 
 engine::Size Window::frameSize() const {

@@ -1,0 +1,59 @@
+// Bitmaps by name, in the very size at which they are drawn. That is sharper than scaling in every
+// frame and, without a GPU, several times faster. What was drawn longest ago makes room for more.
+#pragma once
+
+#include <functional>
+#include <list>
+#include <vector>
+
+#include "desktop/bitmap.h"
+#include "engine/text.h"
+
+namespace desktop {
+
+class BitmapCache {
+ public:
+  // Makes the bitmap in its full size, or nothing.
+  using Source = std::function<std::optional<Bitmap>()>;
+  // Whether a copy of exactly the size asked for is worth making.
+  enum class Fit { Exact, ExactIfSmaller, Rough };
+
+  // While a thing's size keeps changing it gets a rough fit, whatever is asked. Null when the
+  // source gives nothing. Valid until the next call.
+  Bitmap* get(std::string_view name, PixelSize size, Fit fit, const Source& source);
+  // Only what is on screen is kept beyond the budget.
+  void beginFrame(long budgetInPixels);
+
+ private:
+  struct Copy {
+    Bitmap bitmap;
+    long lastUse = 0;
+  };
+  // A size that has been asked for in every frame from `since` to `until`.
+  struct Demand {
+    PixelSize size;
+    long since = 0;
+    long until = 0;
+  };
+  struct Entry {
+    std::list<Copy> copies;
+    std::vector<Demand> demands;
+    PixelSize fullSize;
+    long firstFrame = 0;
+    bool isUnreadable = false;
+  };
+
+  long framesAskedFor(Entry& entry, PixelSize size);
+  Copy* fullCopy(Entry& entry, const Source& source);
+  Copy* exactCopy(Entry& entry, PixelSize size, const Source& source);
+  Copy* roughCopy(Entry& entry, PixelSize size, const Source& source);
+  Copy& add(Entry& entry, Bitmap bitmap);
+  void keepToBudget();
+
+  engine::ByName<Entry> entries_;
+  long pixels_ = 0;
+  long budget_ = 0;
+  long frame_ = 0;
+};
+
+}  // namespace desktop

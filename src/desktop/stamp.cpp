@@ -1,0 +1,63 @@
+#include "desktop/stamp.h"
+
+#include <numbers>
+
+#include "desktop/bitmap.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+
+// The part of the unit square that a bar shows; all of it for anything else.
+Transform barOf(const std::optional<Portion>& portion) {
+  if (!portion) return {};
+  const float part = portion->percent / 100;
+  if (portion->sweep == Sweep::FromLeft) return {.xAxis = {part, 0}};
+  if (portion->sweep == Sweep::FromBottom) return {.yAxis = {0, part}, .origin = {0, 1 - part}};
+  return {};
+}
+
+std::vector<Vec2> dialOf(const Portion& portion) {
+  constexpr Vec2 kCentre{0.5f, 0.5f};
+  constexpr float kEighth = 12.5f;
+  const float side = portion.sweep == Sweep::Clockwise ? 1 : -1;
+  const auto onEdge = [&](float percent) {
+    const float angle = percent / 50 * std::numbers::pi_v<float>;
+    const Vec2 ray{side * std::sin(angle), -std::cos(angle)};
+    const Vec2 point = kCentre + ray * (0.5f / std::max(std::abs(ray.x), std::abs(ray.y)));
+    return Vec2{std::clamp(point.x, 0.f, 1.f), std::clamp(point.y, 0.f, 1.f)};
+  };
+  std::vector<Vec2> fan{kCentre};
+  for (float percent = 0; percent < portion.percent; percent += kEighth) {
+    fan.push_back(onEdge(percent));
+  }
+  fan.push_back(onEdge(portion.percent));
+  return fan;
+}
+
+}  // namespace
+
+SDL_Rect rectOf(const Box& box) {
+  const int x = whole(box.left);
+  const int y = whole(box.bottom);
+  return {x, y, whole(box.right) - x, whole(box.top) - y};
+}
+
+bool Stamp::isDial() const {
+  return portion && (portion->sweep == Sweep::Clockwise || portion->sweep == Sweep::Anticlockwise);
+}
+
+std::vector<Vec2> Stamp::fan() const {
+  if (isDial()) return dialOf(*portion);
+  const Transform bar = barOf(portion);
+  return {bar({0, 0}), bar({1, 0}), bar({1, 1}), bar({0, 1})};
+}
+
+SDL_Rect Stamp::bounds() const {
+  const SDL_Rect around = rectOf((quad * barOf(portion)).boxAround({1, 1}));
+  SDL_Rect inside{};
+  return SDL_IntersectRect(&around, &clip, &inside) ? inside : SDL_Rect{};
+}
+
+}  // namespace desktop

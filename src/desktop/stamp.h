@@ -1,0 +1,29 @@
+// A drawing's place on a canvas, in pixels with y down, and how it is laid on.
+#pragma once
+
+#include <vector>
+
+#include "desktop/sdl.h"
+#include "engine/drawing.h"
+
+namespace desktop {
+
+// The nearest whole pixels.
+SDL_Rect rectOf(const engine::Box& box);
+
+struct Stamp {
+  engine::Transform quad;  // From the unit square, whose origin is a bitmap's first pixel.
+  SDL_Rect clip;
+  Uint8 opacity = SDL_ALPHA_OPAQUE;
+  bool isAdditive = false;
+  std::optional<engine::Portion> portion;
+
+  bool isUpright() const { return quad.xAxis.y == 0 && quad.yAxis.x == 0; }
+  bool isDial() const;
+  // The part of the unit square that shows, as a fan of triangles around its first point.
+  std::vector<engine::Vec2> fan() const;
+  // The pixels that it may touch.
+  SDL_Rect bounds() const;
+};
+
+}  // namespace desktop
