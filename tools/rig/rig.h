@@ -1,6 +1,5 @@
 // The real game on the real resources, with no display and no waiting. The tests, the driver and
-// the player programs all play through it. One rig exists at a time. Points are in the screen's
-// design space, and only waiting and dragging advance time.
+// the player programs all play through it. One rig exists at a time.
 #pragma once
 
 #include <functional>
@@ -11,12 +10,10 @@
 #include "desktop/sdl_screen.h"
 #include "engine/application.h"
 #include "engine/director.h"
+#include "rig/controls.h"
 #include "rig/fakes.h"
 
 namespace rig {
-
-using engine::Box;
-using engine::Vec2;
 
 struct Options {
   std::filesystem::path saveFolder;  // Empty: the store lives in memory.
@@ -32,19 +29,9 @@ struct PreLevelBoosters {
   bool doubleMoney = false;
 };
 
-// A picture or a label on screen.
-struct Shown {
-  std::string picture;  // Empty for a label.
-  std::string text;
-  Box box;
-  std::optional<float> percent;
-
-  Vec2 centre() const { return box.centre(); }
-};
-
 std::filesystem::path resourceFolder();
 
-class Rig {
+class Rig : public Controls {
  public:
   explicit Rig(const Options& options = {});
 
@@ -67,28 +54,7 @@ class Rig {
   // An empty scene with input on, to add a popup to.
   engine::Node& emptyScene();
 
-  void wait(double seconds);
-  // False when it is still not so after that long.
-  bool waitUntil(const std::function<bool()>& isSo, double mostSeconds);
   void afterEachFrame(engine::Callback watch) { afterEachFrame_ = std::move(watch); }
-  void tap(Vec2 point);
-  // The middle of the frontmost picture of that name. Throws when there is none.
-  void tap(std::string_view picture);
-  void drag(Vec2 from, Vec2 to);
-  void back();
-
-  // The running screen and every popup and tab in it, outermost first.
-  std::vector<std::string> layers() const;
-  bool hasLayer(std::string_view name) const;
-  bool isInputOn() const { return engine::director().input().isEnabled(); }
-  // Back to front, without particles.
-  std::vector<Shown> shown() const;
-  std::vector<Shown> all(std::string_view picture) const;
-  // The frontmost.
-  std::optional<Shown> find(std::string_view picture) const;
-  std::optional<Shown> findText(std::string_view text) const;
-  bool shows(std::string_view picture) const { return find(picture).has_value(); }
-  bool showsText(std::string_view text) const { return findText(text).has_value(); }
   void shot(const std::filesystem::path& file) { screen_.savePicture(director_->drawings(), file); }
 
   // The effects started since the last call.
@@ -102,8 +68,8 @@ class Rig {
  private:
   void makeDirector();
   void show(engine::Scene scene);
-  void tick();
-  void settle();
+  void tick() override;
+  void settle() override;
 
   StrictHost host_;
   desktop::LoggingPush push_{host_};
