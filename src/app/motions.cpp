@@ -1,5 +1,7 @@
 #include "app/motions.h"
 
+#include <numbers>
+
 namespace game {
 namespace {
 
@@ -7,8 +9,11 @@ constexpr double kBeat = 0.1;
 constexpr float kSwell = 1.2f;
 constexpr float kDip = 0.9f;
 constexpr double kHandFrame = 0.5;
+constexpr Vec2 kFingertip{-52, 29};  // From the centre of the hand's picture.
 
 Action scaleBeat(Vec2 scale) { return scaleTo(kBeat, scale.x, scale.y); }
+
+float degreesOf(Vec2 way) { return std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>; }
 
 }  // namespace
 
@@ -40,6 +45,11 @@ Sprite& addPointingHand(Node& parent, Vec2 at, int order) {
   Sprite& hand = addSprite(parent, "PA_Hand_1.png", at, order);
   hand.run(forever(animate(series("PA_Hand_%d.png", 1, 2), kHandFrame)));
   return hand;
+}
+
+void aimHand(Node& hand, Vec2 target) {
+  const Vec2 fingertip{kFingertip.x * hand.scale().x, kFingertip.y * hand.scale().y};
+  hand.setRotation(degreesOf(fingertip) - degreesOf(target - hand.position()));
 }
 
 }  // namespace game

@@ -18,5 +18,7 @@ Action wobble(double beatSeconds, float stretch = 1.1f);
 
 // The tutorials' hand, tapping for ever.
 Sprite& addPointingHand(Node& parent, Vec2 at, int order = 0);
+// Turns the hand so that its finger points at a place in its parent.
+void aimHand(Node& hand, Vec2 target);
 
 }  // namespace game

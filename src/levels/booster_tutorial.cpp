@@ -1,5 +1,7 @@
 #include "levels/booster_tutorial.h"
 
+#include "app/motions.h"
+
 namespace game {
 namespace {
 
@@ -24,12 +26,15 @@ const PreLevelBooster* BoosterTutorial::boosterIntroducedAt(int level, int subLe
 BoosterTutorial::BoosterTutorial(const PreLevelBooster& booster)
     : booster_(booster),
       spotlight_(addSprite(*this, "IndicationBG3.png", booster.spotlightAt)),
+      hand_(addPointingHand(*this, {})),
       card_(addSprite(*this, "NewInstrucion_Popup.png", kCardAt)),
       words_(addLabel(card_, format("Collect your free %s Boosts.", booster.name), kWordsStyle,
                       card_.size().centre())) {
   setGlobalOrder(kOverTheHub);
   spotlight_.setOpacity(kShadeOpacity);
   spring(spotlight_);
+  hand_.setScale(state.Scale_XY, 1);
+  pointFrom(booster.handBeforeShop);
   card_.setScale(state.Scale_XY, 1);
   saveBool(booster.unlockKey, true);
   state.indicationShown = true;
@@ -45,6 +50,7 @@ void BoosterTutorial::returnFromShop() {
   state.isShowingIndication = ShopTutorial::None;
   words_.setText(format("Try to use your free %s boosts!", booster_.name));
   show();
+  pointFrom(booster_.handAfterShop);
   card_.show();
   spring(card_);
 }
@@ -52,11 +58,19 @@ void BoosterTutorial::returnFromShop() {
 void BoosterTutorial::spotlightPlay(Vec2 at) {
   spotlight_.setScale(kPlaySpotlightScale);
   spotlight_.setPosition(at);
+  hand_.hide();
 }
 
 void BoosterTutorial::dismissCard() {
   card_.hide();
   state.indicationShown = false;
+}
+
+void BoosterTutorial::pointFrom(std::optional<Vec2> at) {
+  hand_.setVisible(at.has_value());
+  if (!at) return;
+  hand_.setPosition(*at);
+  aimHand(hand_, booster_.buttonAt);
 }
 
 void BoosterTutorial::onRemoved() { state.indicationShown = false; }

@@ -1,5 +1,6 @@
-// Introduces a pre-level booster: a spotlight and a card send the player to the shop for free ones,
-// back to choose one, and on to Play. Until one is chosen, `indicationShown` holds the hub still.
+// Introduces a pre-level booster: a spotlight, a card and a hand send the player to the shop for
+// free ones, back to choose one, and on to Play. Until one is chosen, `indicationShown` holds the
+// hub still.
 #pragma once
 
 #include "levels/pre_level_boosters.h"
@@ -23,10 +24,13 @@ class BoosterTutorial : public Node {
   void dismissCard();
 
  private:
+  // Hides the hand when given no place.
+  void pointFrom(std::optional<Vec2> at);
   void onRemoved() override;
 
   const PreLevelBooster& booster_;
   Sprite& spotlight_;
+  Sprite& hand_;
   Sprite& card_;
   Label& words_;
   bool awaitsShop_ = true;

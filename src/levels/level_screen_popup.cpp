@@ -29,22 +29,31 @@ LevelScreen_Popup_1::LevelScreen_Popup_1() : GameLayer("LevelScreen_Popup_1") {
   grid_->glideTo(scrollPercent(state.SelectedLevelScreen, opened));
   panel_ = &add(std::make_unique<StartPanel>(
       [this](BoosterButton& button) { onBoosterTap(button); }, [this] { PlayAction(); }));
-  selectAtOpening(opened);
+  // With nothing to play the selection is an old one, perhaps of another restaurant.
+  if (selectAtOpening(opened)) startTutorialIfDue();
 }
 
-void LevelScreen_Popup_1::selectAtOpening(int opened) {
-  const bool isListed = opened >= range_.first && opened <= range_.last;
-  const auto subLevel = isListed ? firstUnfinishedSubLevel(opened) : std::nullopt;
-  if (!subLevel) {
-    if (opened > range_.last) GetPlistData(range_.last);
-    FindKeyMethod();
-    return;
+bool LevelScreen_Popup_1::selectAtOpening(int opened) {
+  if (opened > range_.last) {
+    GetPlistData(range_.last);
+  } else if (opened >= range_.first && firstUnfinishedSubLevel(opened)) {
+    GetPlistData(opened);
+    return true;
   }
-  if (const PreLevelBooster* booster = BoosterTutorial::boosterIntroducedAt(opened, *subLevel)) {
-    tutorial_ = &add(std::make_unique<BoosterTutorial>(*booster), kTutorialOrder);
-    grid_->setEnabled(false);
-  }
-  GetPlistData(opened);
+  return FindKeyMethod();
+}
+
+void LevelScreen_Popup_1::startTutorialIfDue() {
+  const PreLevelBooster* booster =
+      BoosterTutorial::boosterIntroducedAt(state.SelectedLevel, state.SelectedSubLevel);
+  if (!booster) return;
+  tutorial_ = &add(std::make_unique<BoosterTutorial>(*booster), kTutorialOrder);
+  grid_->setEnabled(false);
+  refreshBoosters();
+}
+
+void LevelScreen_Popup_1::refreshBoosters() {
+  for (BoosterButton* button : panel_->boosters()) button->refresh();
 }
 
 void LevelScreen_Popup_1::onButtonClick(int level) {
@@ -58,6 +67,7 @@ void LevelScreen_Popup_1::onButtonClick(int level) {
 
 void LevelScreen_Popup_1::GetPlistData(int level) {
   const auto unfinished = firstUnfinishedSubLevel(level);
+  // A completed level shows its first sub-level without selecting it.
   const int selected = unfinished.value_or(state.SelectedSubLevel);
   const int shown = unfinished.value_or(1);
   panel_->showLevel(level, shown, selectLevel(level, shown));
@@ -68,11 +78,15 @@ void LevelScreen_Popup_1::GetPlistData(int level) {
 }
 
 void LevelScreen_Popup_1::GiftClickMethod() {
-  if (keysHeld() >= kKeysForGift) {
-    add(routes.rewardScreen(), kRewardOrder);
-    grid_->stopGiftPulse();
+  if (keysHeld() < kKeysForGift) {
+    OpenKeyFindPopup();
     return;
   }
+  add(routes.rewardScreen(), kRewardOrder);
+  grid_->stopGiftPulse();
+}
+
+void LevelScreen_Popup_1::OpenKeyFindPopup() {
   const auto onFind = [this] {
     if (FindKeyMethod()) lockInputFor(kLockAfterFind);
   };
@@ -84,11 +98,15 @@ bool LevelScreen_Popup_1::FindKeyMethod() {
     GetPlistData(*level);
     return true;
   }
+  HideAllItem();
+  return false;
+}
+
+void LevelScreen_Popup_1::HideAllItem() {
   panel_->hide();
   grid_->markSelected(std::nullopt);
   state.istextureChnage = false;
   state.istextureChnage2 = true;
-  return false;
 }
 
 void LevelScreen_Popup_1::onBoosterTap(BoosterButton& button) {
@@ -105,7 +123,7 @@ void LevelScreen_Popup_1::onBoosterTap(BoosterButton& button) {
 }
 
 void LevelScreen_Popup_1::AfterIndication() {
-  for (BoosterButton* button : panel_->boosters()) button->refresh();
+  refreshBoosters();
   if (tutorial_) tutorial_->returnFromShop();
 }
 

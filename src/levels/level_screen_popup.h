@@ -22,13 +22,18 @@ class LevelScreen_Popup_1 : public GameLayer, public ShopTutorialHost {
   void AfterIndication() override;
 
  private:
-  void selectAtOpening(int opened);
+  // False when it finds nothing to play.
+  bool selectAtOpening(int opened);
+  void startTutorialIfDue();
+  void refreshBoosters();
   void onButtonClick(int level);
   // Selects the level's first unfinished sub-level, or shows that it has none.
   void GetPlistData(int level);
   void GiftClickMethod();
+  void OpenKeyFindPopup();
   // False when every listed key is won.
   bool FindKeyMethod();
+  void HideAllItem();
   void onBoosterTap(BoosterButton& button);
   void PlayAction();
   void ReplacePlayArea();

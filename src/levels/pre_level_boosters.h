@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "app/shared_state.h"
 
@@ -18,6 +19,8 @@ struct PreLevelBooster {
   int tutorialLevel;
   ShopTutorial shopTutorial;
   Vec2 spotlightAt;
+  std::optional<Vec2> handBeforeShop = {};
+  std::optional<Vec2> handAfterShop = {};
   bool bouncesWhenPutBack = false;
 };
 
@@ -42,6 +45,8 @@ inline constexpr std::array<PreLevelBooster, 3> kPreLevelBoosters{{
      .tutorialLevel = 19,
      .shopTutorial = ShopTutorial::InstantCook,
      .spotlightAt = {773, 260},
+     .handBeforeShop = Vec2{791, 310},
+     .handAfterShop = Vec2{791, 310},
      .bouncesWhenPutBack = true},
     {.name = "Money Double",
      .picture = "LevelStart_Booster_DoubleMoney.png",
@@ -52,7 +57,9 @@ inline constexpr std::array<PreLevelBooster, 3> kPreLevelBoosters{{
      .unlockKey = "PaisaDoubleUnLock",
      .tutorialLevel = 23,
      .shopTutorial = ShopTutorial::DoubleMoney,
-     .spotlightAt = {840, 260}},
+     .spotlightAt = {840, 260},
+     .handBeforeShop = Vec2{853, 300},
+     .handAfterShop = Vec2{850, 300}},
 }};
 
 }  // namespace game

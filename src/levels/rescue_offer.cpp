@@ -116,11 +116,13 @@ void RescueOffer::ContinueMethod() {
     add(std::make_unique<MainShopScreen>(), kShopOrder);
     return;
   }
-  beginClose({.sound = {}}, [this] {
-    (ancestor<LevelHost>()->*terms_.grant)();
-    removeFromParent();
-  });
+  beginClose({.sound = {}}, [this] { CallParent(); });
   popPartsOut();
+}
+
+void RescueOffer::CallParent() {
+  (ancestor<LevelHost>()->*terms_.grant)();
+  removeFromParent();
 }
 
 void RescueOffer::CloseMethod() {

@@ -17,6 +17,7 @@ class RescueOffer : public Popup {
 
  private:
   void ContinueMethod();
+  void CallParent();
   void CloseMethod();
   void popPartsOut();
   void collapseWithDim();

@@ -31,11 +31,22 @@ void addHeading(Node& parent, std::string_view words, Vec2 at) {
   addLabel(band, words, kHeadingStyle, band.size().centre());
 }
 
+// One tween through all three beats, so that an easing spans them.
+Action stretchIn() {
+  static constexpr Vec2 kScales[] = {{0, 0}, {1.1f, 1}, {1, 1.1f}, {1, 1}};
+  return Action(0.6, [](Node& node) {
+    return [&node](float fraction) {
+      const float beats = fraction * 3;
+      const int beat = std::min(static_cast<int>(beats), 2);
+      const Vec2 step = kScales[beat + 1] - kScales[beat];
+      node.setScale(kScales[beat] + step * (beats - static_cast<float>(beat)));
+    };
+  });
+}
+
 Action keyEntrance() {
   const Action wag = sequence({rotateTo(0.1, 5), rotateTo(0.1, 0), rotateTo(0.1, -5)});
-  return spawn({sequence({repeat(wag, 3), rotateTo(0.1, 0)}),
-                sequence({easeBackOut(scaleTo(0.2, 1.1f, 1)), easeBackOut(scaleTo(0.2, 1, 1.1f)),
-                          easeBackOut(scaleTo(0.2, 1))})});
+  return spawn({sequence({repeat(wag, 3), rotateTo(0.1, 0)}), easeBackOut(stretchIn())});
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "meta/main_shop_screen.h"
 
-#include <numbers>
-
 #include "app/motions.h"
 #include "app/routes.h"
 #include "meta/shop_screen_booster.h"
@@ -20,18 +18,11 @@ constexpr int kHeaderOrder = 10;
 
 constexpr int kHighlightOpacity = 180;
 constexpr double kMarksDelay = 0.5;
-constexpr Vec2 kFingertip{-52, 29};  // From the centre of the hand's picture.
 constexpr Vec2 kAimOffset{-45, 20};  // At the button's top edge, so that its word can be read.
 constexpr Vec2 kHighlightOnClose{885, 623};
 constexpr float kHighlightScaleOnClose = 1.2f;
 constexpr Vec2 kHandOnClose{914, 643};
 constexpr float kHandScaleOnClose = 0.75f;  // Any larger, it would hide the button.
-
-float degreesOf(Vec2 way) { return std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>; }
-
-void aim(Node& hand, Vec2 target) {
-  hand.setRotation(degreesOf(kFingertip) - degreesOf(target - hand.position()));
-}
 
 }  // namespace
 
@@ -55,7 +46,7 @@ void MainShopScreen::beginLesson(const ShopLesson& lesson) {
   highlight_->setScale(lesson.highlightScale);
   highlight_->setOpacity(kHighlightOpacity);
   hand_ = &addPointingHand(content(), lesson.handAt);
-  aim(*hand_, lesson.highlightAt + kAimOffset);
+  aimHand(*hand_, lesson.highlightAt + kAimOffset);
   if (lesson.handGrows) hand_->run(sequence({delay(kMarksDelay), easeBackOut(scaleTo(0.2, 2))}));
 
   for (Sprite* mark : {highlight_, hand_}) {
@@ -72,7 +63,7 @@ void MainShopScreen::ChangeBGPosition() {
   highlight_->setScale(kHighlightScaleOnClose);
   hand_->setPosition(kHandOnClose);
   hand_->setScale(kHandScaleOnClose);
-  aim(*hand_, kCloseAt);
+  aimHand(*hand_, kCloseAt);
 }
 
 void MainShopScreen::CloseAction() {

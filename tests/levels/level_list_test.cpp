@@ -46,6 +46,7 @@ class LevelList : public testing::Test {
     game.wait(1);
     game.tap("LS_GiftBox.png");
   }
+  bool showsHand() const { return game.shows("PA_Hand_1.png") || game.shows("PA_Hand_2.png"); }
   void claimInShop() {
     ASSERT_TRUE(game.hasLayer("MainShopScreen"));
     game.wait(1.2);
@@ -172,6 +173,8 @@ TEST_F(LevelList, EachBoosterTutorialLeadsThroughTheShopToPlay) {
     reach(booster.tutorialLevel);
     open(2);
     EXPECT_TRUE(game.showsText(format("Collect your free %s Boosts.", booster.name)));
+    const bool hasHand = booster.tutorialLevel != 16;
+    EXPECT_EQ(showsHand(), hasHand);
     game.tap("MLS_PlayBtn.png");
     tapLevel(booster.tutorialLevel - 1);
     EXPECT_THAT(game.takeSounds(), IsEmpty());
@@ -179,9 +182,10 @@ TEST_F(LevelList, EachBoosterTutorialLeadsThroughTheShopToPlay) {
     game.tap(booster.picture);
     claimInShop();
     EXPECT_TRUE(game.showsText(format("Try to use your free %s boosts!", booster.name)));
+    EXPECT_EQ(showsHand(), hasHand);
     game.tap("MLS_PlayBtn.png");
     game.tap(booster.picture);
-    EXPECT_FALSE(game.shows("NewInstrucion_Popup.png"));
+    EXPECT_FALSE(game.shows("NewInstrucion_Popup.png") || showsHand());
     game.tap("MLS_PlayBtn.png");
     game.wait(1.5);
     EXPECT_TRUE(game.hasLayer("Loading_Screen"));

@@ -118,6 +118,7 @@ TEST_F(LevelPopups, AnOfferTurnedDownTakesNoLateYesAndLeadsToTheMapWithNothingSa
     game.wait(0.1);
     EXPECT_TRUE(game.hasLayer("MainLevelScreen"));
     EXPECT_FALSE(game.hasLayer("MainLevelScreen_Popup"));
+    EXPECT_FALSE(game.isInputOn()) << "the map's own opening lock";
   }
 }
 
