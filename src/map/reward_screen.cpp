@@ -4,6 +4,7 @@
 #include "app/restaurants.h"
 #include "app/routes.h"
 #include "app/shared_state.h"
+#include "map/restaurant_hub.h"
 
 namespace game {
 namespace {
@@ -73,6 +74,9 @@ void reveal(Node& node) {
 }  // namespace
 
 RewardScreen::RewardScreen() : Popup("RewardScreen", {.openSound = ""}) {
+  // Only the first frame knows the parent: a hub has narrowed its level list already.
+  content().setScale(0);
+  after(0, [this] { content().setScale(ancestor<RestaurantHub>() ? 1 : state.Scale_XY, 1); });
   addDim(content(), 0).setOnTap([this] { onClickScreen(); });
   addSprite(content(), "RS_Text.png", kTitleAt);
   hint_ = &addSprite(content(), "RS_TaptoContinue.png", kHintAt);
