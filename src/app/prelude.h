@@ -15,4 +15,9 @@ using namespace engine;
 
 inline void playSound(std::string_view name) { sound().playEffect(name); }
 
+// The debug log's trace of a touch on a button.
+inline void logButton(std::string_view phase = "ENDED") {
+  director().ports().host.log("touch", "Button clicked " + std::string(phase));
+}
+
 }  // namespace game

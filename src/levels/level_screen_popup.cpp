@@ -1,7 +1,5 @@
 #include "levels/level_screen_popup.h"
 
-#include <iostream>
-
 #include "levels/booster_tutorial.h"
 #include "levels/key_finder.h"
 #include "levels/level_grid.h"
@@ -57,7 +55,7 @@ void LevelScreen_Popup_1::refreshBoosters() {
 }
 
 void LevelScreen_Popup_1::onButtonClick(int level) {
-  std::clog << "Button clicked ENDED\n";
+  logButton();
   if (firstUnfinishedSubLevel(level)) {
     lockInputFor(kLockAfterTap);
     playSound("Common_Tap.wav");

@@ -57,6 +57,7 @@ void MainLevelScreen::greet() {
 }
 
 void MainLevelScreen::onButtonClick(int index) {
+  logButton();
   state.SelectedLevelScreen = index;
   if (buttonOf(index).isOpen()) {
     add(std::make_unique<RestaurantHub>(), kPopupOrder);

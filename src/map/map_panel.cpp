@@ -54,6 +54,7 @@ Vec2 panelScale(float dip = 0) {
 }
 
 void onPanelButtonClick(GameLayer& map, Button& button, const PanelButton& entry) {
+  logButton();
   map.lockInputFor(kPressLock);
   const Vec2 pressed = panelScale(kPressDip);
   const Vec2 resting = panelScale();

@@ -46,6 +46,17 @@ RestaurantButton::RestaurantButton(int index, Callback onTap)
   if (!isOpen_ && isReached(index - 1)) addKeyCounter();
 }
 
+Claim RestaurantButton::touchBegan(Vec2 point) {
+  const Claim claim = Button::touchBegan(point);
+  if (claim != Claim::None) logButton("Begin");
+  return claim;
+}
+
+void RestaurantButton::touchMoved(Vec2 point) {
+  logButton("MOVED");
+  Button::touchMoved(point);
+}
+
 void RestaurantButton::addKeyCounter() {
   const int keysSpent = (openedLevel() - 1) / kLevelsInBlock * kLevelsInBlock;
   const int keysWon = cappedSum(keysSpent, savedInt("KeyCollection"));

@@ -16,6 +16,8 @@ class RestaurantButton : public Button {
   void celebrateOpening();
 
  private:
+  Claim touchBegan(Vec2 point) override;
+  void touchMoved(Vec2 point) override;
   void addKeyCounter();
 
   int index_;

@@ -1,7 +1,5 @@
 #include "upgrades/upgrade_tab.h"
 
-#include <iostream>
-
 #include "app/shared_state.h"
 #include "upgrades/item_grid.h"
 #include "upgrades/item_panel.h"
@@ -27,7 +25,7 @@ UpgradeTab::UpgradeTab(const UpgradeTable& table)
 
 void UpgradeTab::onButtonClick(int item) {
   if (isOfferingTopUp_) return;
-  std::clog << "Button clicked ENDED\n";
+  logButton();
   Tap_Sound();
   if (grid_.isLocked(item)) {
     OpenLockPopup(item);

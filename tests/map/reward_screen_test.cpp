@@ -70,6 +70,21 @@ TEST_F(KeyReward, GrantsTheOneBoosterItShowsFromAPoolThatGrows) {
   }
 }
 
+TEST_F(KeyReward, KeepsItsShapeOverTheZoomedLevelList) {
+  const auto raysShape = [this] {
+    const Box box = game.find("RS_Rays.png").value().box;
+    return box.width() / box.height();
+  };
+  openGift(10, 0);
+  EXPECT_NEAR(raysShape(), state.Scale_XY, 0.01);
+
+  game.set("KeyCollection", 10);
+  enterMap();
+  tapAndWait("MLS_Level_1.png");
+  tapAndWait("LS_GiftBox.png");
+  EXPECT_NEAR(raysShape(), state.Scale_XY, 0.01);
+}
+
 TEST_F(KeyReward, ClaimingANewRestaurantOpensItOnTheMap) {
   openGift(30, 10);
   leave();
