@@ -1,0 +1,76 @@
+// Plays the campaign from a fresh save and prints a row for each sub-level. README.md tells more.
+#include <cstdio>
+#include <iostream>
+
+#include "player/campaign.h"
+#include "rig/command_line.h"
+
+namespace {
+
+constexpr int kSubLevelsInLevel = 3;
+
+void printRow(const player::SubLevelResult& result) {
+  const player::Attempt& attempt = result.lastAttempt;
+  const player::Purchases& bought = result.purchases;
+  std::printf("%3d-%d  %4d %-6s  %4d %-4s  %8d  %4.0f s  %6d  %2d of %d, %3d%%\n",
+              result.subLevel.level, result.subLevel.number, attempt.goal,
+              result.subLevel.goalUnit.c_str(), attempt.reached, attempt.isWon ? "won" : "lost",
+              result.attempts, attempt.seconds, result.wallet, bought.steps, bought.allSteps,
+              100 * bought.coins / bought.allCoins);
+  std::fflush(stdout);
+}
+
+// True when all were won.
+bool printSum(const std::vector<player::SubLevelResult>& results, int lastLevel) {
+  int won = 0;
+  int attempts = 0;
+  for (const player::SubLevelResult& result : results) {
+    // A booster tutorial makes the player begin its level early.
+    if (result.subLevel.level > lastLevel) continue;
+    won += result.lastAttempt.isWon;
+    attempts += result.attempts;
+  }
+  std::printf("won %d of %d, %d attempts\n", won, lastLevel * kSubLevelsInLevel, attempts);
+  return won == lastLevel * kSubLevelsInLevel;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  rig::Options rigOptions;
+  double tapInterval = player::kSteadyTapInterval;
+  std::vector<player::SubLevelResult> results;
+  player::CampaignOptions campaign{.afterSubLevel = [&](const player::SubLevelResult& result) {
+    printRow(result);
+    results.push_back(result);
+  }};
+
+  using rig::parseNumber;
+  const rig::CommandLine commandLine{
+      .usage = "campaign [--seed N] [--tap-interval SECONDS] [--no-upgrades] [--up-to LEVEL] "
+               "[--levels FILE]",
+      .options = {{"--seed", [&](auto& text) { rigOptions.seed = parseNumber<std::uint32_t>(text); }},
+                  {"--tap-interval", [&](auto& text) { tapInterval = parseNumber<double>(text); }},
+                  {"--up-to", [&](auto& text) { campaign.lastLevel = parseNumber<int>(text); }},
+                  {"--levels", [&](auto& text) { rigOptions.levelsFile = text; }}},
+      .switches = {{"--no-upgrades", [&] { campaign.buysUpgrades = false; }}}};
+
+  return commandLine.run(argc, argv, [&] {
+    if (campaign.lastLevel < 1 || campaign.lastLevel > game::kLastLevel || tapInterval <= 0) {
+      throw std::invalid_argument("the level must be from 1 to 120, and the interval above 0");
+    }
+    std::clog.rdbuf(nullptr);  // The game's own log would break up the table.
+    rig::Rig rig(rigOptions);
+    rig.launch();
+    player::Hands hands(rig, tapInterval);
+    std::puts("level  goal         result     attempts  length  wallet  upgrades, of their cost");
+    bool metDeadEnd = false;
+    try {
+      playCampaign(hands, campaign);
+    } catch (const player::DeadEnd& deadEnd) {
+      std::printf("dead end: %s\n", deadEnd.what());
+      metDeadEnd = true;
+    }
+    return printSum(results, campaign.lastLevel) && !metDeadEnd ? 0 : 1;
+  });
+}
