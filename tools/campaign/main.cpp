@@ -2,12 +2,11 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/saved_game.h"
 #include "player/campaign.h"
 #include "rig/command_line.h"
 
 namespace {
-
-constexpr int kSubLevelsInLevel = 3;
 
 void printRow(const player::SubLevelResult& result) {
   const player::Attempt& attempt = result.lastAttempt;
@@ -30,8 +29,8 @@ bool printSum(const std::vector<player::SubLevelResult>& results, int lastLevel)
     won += result.lastAttempt.isWon;
     attempts += result.attempts;
   }
-  std::printf("won %d of %d, %d attempts\n", won, lastLevel * kSubLevelsInLevel, attempts);
-  return won == lastLevel * kSubLevelsInLevel;
+  std::printf("won %d of %d, %d attempts\n", won, lastLevel * game::kSubLevels, attempts);
+  return won == lastLevel * game::kSubLevels;
 }
 
 }  // namespace
@@ -47,9 +46,11 @@ int main(int argc, char** argv) {
 
   using rig::parseNumber;
   const rig::CommandLine commandLine{
-      .usage = "campaign [--seed N] [--tap-interval SECONDS] [--no-upgrades] [--up-to LEVEL] "
-               "[--levels FILE]",
-      .options = {{"--seed", [&](auto& text) { rigOptions.seed = parseNumber<std::uint32_t>(text); }},
+      .usage =
+          "campaign [--seed N] [--tap-interval SECONDS] [--no-upgrades] [--up-to LEVEL] "
+          "[--levels FILE]",
+      .options = {{"--seed",
+                   [&](auto& text) { rigOptions.seed = parseNumber<std::uint32_t>(text); }},
                   {"--tap-interval", [&](auto& text) { tapInterval = parseNumber<double>(text); }},
                   {"--up-to", [&](auto& text) { campaign.lastLevel = parseNumber<int>(text); }},
                   {"--levels", [&](auto& text) { rigOptions.levelsFile = text; }}},

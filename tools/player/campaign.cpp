@@ -41,9 +41,7 @@ class Campaign {
   }
 
   bool playSubLevel(const SubLevel& subLevel) {
-    SubLevelResult result{.subLevel = subLevel,
-                          .attempts = 1,
-                          .purchases = shopper_->purchases()};
+    SubLevelResult result{.subLevel = subLevel, .attempts = 1, .purchases = shopper_->purchases()};
     navigator_.startSelected();
     result.lastAttempt = playKitchen(hands_);
     for (; !result.lastAttempt.isWon && result.attempts < kMostAttempts; ++result.attempts) {

@@ -1,6 +1,7 @@
 #include "player/cook.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "kitchens/level_rules.h"
 
@@ -21,18 +22,20 @@ std::optional<Thing> takeFirst(std::vector<Thing>& things, Predicate fits) {
   return taken;
 }
 
+struct Wish {
+  int code;
+  bool isUrgent;
+};
+
 // First come, first served; but any dish calms a customer who is about to leave.
-std::vector<int> codesByUrgency(const std::vector<SeenOrder>& orders) {
-  std::vector<int> urgent;
-  std::vector<int> others;
+std::vector<Wish> wishesByUrgency(const std::vector<SeenOrder>& orders) {
+  std::vector<Wish> wishes;
   for (const SeenOrder& order : orders) {
     bool isUrgent = order.patience < kImpatient;
-    for (const int code : order.codes) {
-      (std::exchange(isUrgent, false) ? urgent : others).push_back(code);
-    }
+    for (const int code : order.codes) wishes.push_back({code, std::exchange(isUrgent, false)});
   }
-  urgent.insert(urgent.end(), others.begin(), others.end());
-  return urgent;
+  std::ranges::stable_partition(wishes, &Wish::isUrgent);
+  return wishes;
 }
 
 // The sharing out. Whatever is given to a dish is taken out of the view.
@@ -95,7 +98,8 @@ class Plan {
   std::optional<SeenSlot> cook(const RecipeStep& step) {
     for (const Stage stage : {Stage::Ready, Stage::Cooking, Stage::Empty}) {
       const auto slot = takeFirst(free_.slots, [&](const SeenSlot& one) {
-        return one.stage == stage && (one.food ? one.food == step.food : one.station == step.station);
+        return one.stage == stage &&
+               (one.food ? one.food == step.food : one.station == step.station);
       });
       if (!slot) continue;
       if (stage == Stage::Empty) startCooking(*step.food);
@@ -131,13 +135,18 @@ Cook::Cook(const KitchenDesign& design) {
 }
 
 std::optional<Move> Cook::nextMove(KitchenView view, const Glance& glance) const {
-  std::vector<int> wanted = codesByUrgency(view.orders);
+  const std::vector<Wish> wishes = wishesByUrgency(view.orders);
   Plan plan(std::move(view), glance);
-  std::vector<int> unmade;
-  for (const int code : wanted) {
-    if (!plan.serve(code, recipeOfCode_.at(code))) unmade.push_back(code);
+  std::vector<Wish> unmade;
+  for (const Wish& wish : wishes) {
+    if (!plan.serve(wish.code, recipeOfCode_.at(wish.code))) unmade.push_back(wish);
   }
-  for (const int code : unmade) plan.workOn(recipeOfCode_.at(code));
+  for (const Wish& wish : unmade) {
+    if (!wish.isUrgent && unmade.front().isUrgent && plan.mostPressing()) break;
+    plan.workOn(recipeOfCode_.at(wish.code));
+  }
+  if (const auto move = plan.mostPressing()) return move;
+
   for (const SeenSlot& slot : plan.unclaimedSlots()) {
     if (slot.stage == Stage::Ready) plan.workOn(recipeOfLeftover_.at(slot.food));
   }

@@ -8,7 +8,7 @@ namespace player {
 
 struct Move {
   // The most pressing first.
-  enum class Kind { StartCooking, Serve, AddTopping, TakeFood, ThrowAway };
+  enum class Kind { Serve, TakeFood, StartCooking, AddTopping, ThrowAway };
 
   Kind kind;
   Vec2 at;

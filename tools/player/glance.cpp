@@ -26,7 +26,8 @@ const Shown* Glance::text(std::string_view words) const {
 std::optional<std::pair<int, int>> Glance::twoNumbers(const char* pattern) const {
   for (const Shown& one : shown | std::views::reverse) {
     std::pair<int, int> numbers;
-    if (std::sscanf(one.text.c_str(), pattern, &numbers.first, &numbers.second) == 2) return numbers;
+    if (std::sscanf(one.text.c_str(), pattern, &numbers.first, &numbers.second) == 2)
+      return numbers;
   }
   return std::nullopt;
 }

@@ -125,7 +125,8 @@ std::optional<SeenSlot> KitchenReader::readSlot(const Glance& glance,
     if (std::abs(one.centre().x - seen.at.x) > one.box.width()) continue;
     const auto look = foodOfLook_.find(one.picture);
     if (look == foodOfLook_.end() || !isOfStation(look->second.first)) continue;
-    if (&slotNearest(one.centre(), station) == &slot) std::tie(seen.food, seen.stage) = look->second;
+    if (&slotNearest(one.centre(), station) == &slot)
+      std::tie(seen.food, seen.stage) = look->second;
   }
 
   const Shown* body =
