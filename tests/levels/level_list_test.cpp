@@ -85,6 +85,10 @@ TEST_F(LevelList, ATapSelectsTheFirstUnfinishedSubLevelWithItsTargetsAndRules) {
   EXPECT_FALSE(game.shows("LevelStart_KeyIcon.png"));
   EXPECT_EQ(game.find("MLS_Selected_Icon.png").value().centre(), (Vec2{390, 469}));
   EXPECT_TRUE(state.isBurnLevel);
+
+  tapLevel(4);
+  EXPECT_THAT(game.takeSounds(), ElementsAre("Common_Tap.wav", "Key_Blink.wav"));
+  EXPECT_FALSE(state.isBurnLevel);
 }
 
 TEST_F(LevelList, ACompletedLevelCannotBePlayedAgain) {

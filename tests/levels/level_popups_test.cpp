@@ -182,6 +182,18 @@ TEST_F(LevelPopups, AWinIsRecordedAtOnceAndEitherWayOutReopensTheHub) {
   }
 }
 
+TEST_F(LevelPopups, TheThirdWinBringsAnInterstitialThatDoublesNothing) {
+  game.ads().hasInterstitial = true;
+  state.CurrentViewCoin = 10;
+  for (int win = 1; win <= 3; ++win) {
+    EXPECT_THAT(game.ads().shown, IsEmpty());
+    open(addPopup<LevelComplete_Popup>);
+  }
+  game.wait(4);
+  EXPECT_THAT(game.ads().shown, ElementsAre("Interstitial_Android"));
+  EXPECT_EQ(game.get("TotalCoin"), 230);
+}
+
 TEST_F(LevelPopups, AVideoDoublesTheCoinsOnceAndOnlyIfItComes) {
   state.CurrentViewCoin = 120;
   open(addPopup<LevelComplete_Popup>);
