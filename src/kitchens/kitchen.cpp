@@ -72,8 +72,11 @@ Counter& Kitchen::addCounter() {
 Worktop& Kitchen::addWorktop() {
   addSprite(set_.play, set_.design.scenery.counter, kScreenCentre);
   Worktop::Events events{
-      .dishOffered = [this](const Dish& dish,
-                            Vec2 at) { return service_.ItemValidation(dish, at); },
+      .dishOffered =
+          [this](const Dish& dish, Vec2 at) {
+            const bool isPassedOver = counter_.asksFirstForOtherThan(dish.code);
+            return Containers::Reception{service_.ItemValidation(dish, at), isPassedOver};
+          },
       .foodBurnt = [this](Vec2 where) { breakRule(kNoBurning, where); },
       .dustbinUsed = [this](Vec2 where) { breakRule(kNoDustbin, where); }};
   return set_.play.add(std::make_unique<Worktop>(set_.design, std::move(events)));
@@ -140,7 +143,7 @@ void Kitchen::ResumeView() {
 void Kitchen::setHeld(bool held) {
   setPaused(held);
   counter_.setTreePaused(held);
-  worktop_.setTreePaused(held);
+  worktop_.setHeld(held);
   hud_.setTreePaused(held);
 }
 

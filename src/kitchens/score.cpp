@@ -20,6 +20,7 @@ int priceOf(const Dish& dish) {
 }
 
 Score::Score(const StageSet& set, Hud& hud) : set_(set), hud_(hud) {
+  for (const Dish& dish : set.design.dishes) prices_[dish.code] = priceOf(dish);
   state.TotalTipsCNT = 0;
   state.TotalComboCNT = 0;
 }
@@ -30,7 +31,7 @@ int Score::reached() const {
 }
 
 void Score::addDish(int code, Vec2 customer) {
-  if (const Dish* dish = set_.design.dishWithCode(code)) coins_ = cappedSum(coins_, priceOf(*dish));
+  coins_ = cappedSum(coins_, prices_[code]);
   if (set_.level.goalMode == GoalMode::Dishes) ++dishes_;
   if (set_.design.service.countsDishesTask) countForTask(DailyTask::Dishes);
   ComboMethod(customer);

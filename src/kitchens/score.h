@@ -2,6 +2,8 @@
 // hearts where the goal counts those.
 #pragma once
 
+#include <map>
+
 #include "kitchens/hud/hud.h"
 
 namespace game::kitchens {
@@ -27,6 +29,7 @@ class Score {
 
   const StageSet& set_;
   Hud& hud_;
+  std::map<int, int> prices_;  // by item code, as they stood at the set-up
   int coins_ = 0;
   int dishes_ = 0;
   int hearts_ = 0;

@@ -44,6 +44,10 @@ void Containers::showOwned() {
   }
 }
 
+void Containers::setHeld(bool held) {
+  for (Container& container : backToFront_) container.sprite().setPaused(held);
+}
+
 std::vector<Container*> Containers::at(const PictureName& stage) {
   std::vector<Container*> found;
   for (Container& container : std::views::reverse(backToFront_)) {
@@ -79,7 +83,12 @@ bool Containers::holdsDish(const Container& container) const {
 
 void Containers::serve(Container& container) {
   for (const Dish& dish : dishes_) {
-    if (dish.picture != container.stage() || !offer_(dish, container.sprite().position())) continue;
+    if (dish.picture != container.stage()) continue;
+    const Reception reception = offer_(dish, container.sprite().position());
+    if (reception.wasPassedOver) {
+      respond(container.sprite(), container.design().onPassedOver, container.place());
+    }
+    if (!reception.isTaken) continue;
     container.emptyAfter(dish);
     emptied_(container.design());
     return;

@@ -28,13 +28,18 @@ class Container {
 
 class Containers {
  public:
-  // True when a customer has taken the dish, which flies from that point.
-  using Offer = std::function<bool(const Dish&, Vec2 from)>;
+  struct Reception {
+    bool isTaken;
+    bool wasPassedOver;  // by an order for something else, whether taken afterwards or not
+  };
+  // A dish that is taken flies from that point.
+  using Offer = std::function<Reception(const Dish&, Vec2 from)>;
   using Emptied = std::function<void(const ContainerDesign&)>;
 
   Containers(Node& worktop, const KitchenDesign& kitchen, Offer offer, Emptied emptied);
 
   void showOwned();
+  void setHeld(bool held);
   // The containers in use at that stage, lowest number first.
   std::vector<Container*> at(const PictureName& stage);
   Container* firstAt(const PictureName& stage);

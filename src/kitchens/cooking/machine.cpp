@@ -15,7 +15,11 @@ constexpr std::string_view kMotion = "working motion";
 
 Machine::Machine(Node& worktop, const MachineDesign& design, const KitchenDesign& kitchen,
                  Containers& containers, Callback wakeAll)
-    : design_(design), kitchen_(kitchen), containers_(containers), wakeAll_(std::move(wakeAll)) {
+    : design_(design),
+      kitchen_(kitchen),
+      containers_(containers),
+      wakeAll_(std::move(wakeAll)),
+      cookTime_(cookTime(design.cookTimeKey)) {
   const auto addPart = [&](const Prop& prop) {
     return parts_.emplace_back(&addProp(worktop, prop));
   };
@@ -44,13 +48,17 @@ void Machine::wake() {
   for (; wanted > 0; --wanted) startCycle();
 }
 
+void Machine::setHeld(bool held) {
+  body_->setPaused(held);
+  timer_->setTreePaused(held);
+}
+
 void Machine::startCycle() {
   const bool isQuick = design_.quickOnFirstVisit && tutorialStage(kitchen_) == kFirstVisit;
   ++runningCycles_;
   respond(*body_, design_.onStart);
   startMotion(!isQuick);
-  timer_->countDown(CookTimer::Look::Cooking,
-                    isQuick ? kFirstVisitCookTime : cookTime(design_.cookTimeKey),
+  timer_->countDown(CookTimer::Look::Cooking, isQuick ? kFirstVisitCookTime : cookTime_,
                     [this] { endCycle(); });
 }
 

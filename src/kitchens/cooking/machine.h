@@ -16,6 +16,7 @@ class Machine {
   Sprite& body() const { return *body_; }
   void showIfUnlocked();
   void wake();
+  void setHeld(bool held);
 
  private:
   void startCycle();
@@ -27,6 +28,7 @@ class Machine {
   const KitchenDesign& kitchen_;
   Containers& containers_;
   Callback wakeAll_;
+  double cookTime_;
   std::vector<Sprite*> parts_;  // All that shows once it is unlocked.
   Sprite* body_ = nullptr;
   Sprite* contents_ = nullptr;

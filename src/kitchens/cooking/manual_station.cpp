@@ -21,6 +21,10 @@ void ManualStation::showOwned() {
   for (RawFood& food : foods_) food.source().setVisible(areUnlocked(design_.unlockKeys));
 }
 
+void ManualStation::setHeld(bool held) {
+  for (Slot& slot : slots_) slot.setHeld(held);
+}
+
 TapResult ManualStation::tapRawFood(RawFood& food, const Tap& tap) {
   const auto free = std::ranges::find(slots_, Slot::Stage::Empty, &Slot::stage);
   return food.tap(tap, free == slots_.end() ? nullptr : &*free);

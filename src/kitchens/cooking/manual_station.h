@@ -15,6 +15,7 @@ class ManualStation {
 
   std::vector<RawFood>& foods() { return foods_; }
   void showOwned();
+  void setHeld(bool held);
   TapResult tapRawFood(RawFood& food, const Tap& tap);
   TapResult tapReadyFood(const Tap& tap);
   Slot* burntSlotUnder(const Tap& tap);

@@ -20,7 +20,10 @@ Action dropInAndBob() {
 
 Slot::Slot(Node& worktop, const ManualStationDesign& station, int place, bool timerHasCover,
            Burnt burnt)
-    : station_(station), place_(place), burnt_(std::move(burnt)) {
+    : station_(station),
+      place_(place),
+      burnt_(std::move(burnt)),
+      cookTime_(cookTime(station.cookTimeKey)) {
   const SlotDesign& design = station.slots[place];
   if (design.fire) fire_ = &addProp(worktop, *design.fire);
   addBodyAndFood(worktop, design);
@@ -60,13 +63,18 @@ void Slot::setOwned(bool owned) {
   if (owned && stage_ == Stage::Absent) enter(Stage::Empty);
 }
 
+void Slot::setHeld(bool held) {
+  body_->setPaused(held);
+  foodSprite_->setPaused(held);
+  timer_->setTreePaused(held);
+}
+
 void Slot::fill(const RawFoodDesign& food, bool isGuided) {
   food_ = &food;
   enter(Stage::Busy);
   startMotion(isGuided);
   const bool canBurn = !isGuided && !state.BurnproofUse;
-  timer_->countDown(CookTimer::Look::Cooking,
-                    isGuided ? kGuidedCookTime : cookTime(station_.cookTimeKey),
+  timer_->countDown(CookTimer::Look::Cooking, isGuided ? kGuidedCookTime : cookTime_,
                     [this, canBurn] { becomeReady(canBurn); });
 }
 

@@ -23,6 +23,7 @@ class Slot {
   bool isUnder(const Tap& tap) const;
 
   void setOwned(bool owned);
+  void setHeld(bool held);
   void fill(const RawFoodDesign& food, bool isGuided);
   void empty();
 
@@ -35,6 +36,7 @@ class Slot {
   const ManualStationDesign& station_;
   int place_;
   Burnt burnt_;
+  double cookTime_;
   Stage stage_ = Stage::Absent;
   const RawFoodDesign* food_ = nullptr;
   Sprite* fire_ = nullptr;

@@ -75,6 +75,13 @@ void Worktop::wakeMachinesAfter(double seconds) {
       "wake machines", seconds, [this] { wakeMachines(); }, design_.flow.timerAskedAgain);
 }
 
+void Worktop::setHeld(bool held) {
+  setPaused(held);
+  containers_.setHeld(held);
+  for (Machine& machine : machines_) machine.setHeld(held);
+  for (ManualStation& station : stations_) station.setHeld(held);
+}
+
 void Worktop::refill(const ContainerDesign& emptied) {
   for (Machine& machine : machines_) {
     if (machine.design().onto != emptied.empty) continue;

@@ -28,6 +28,8 @@ class Worktop : public Node {
   void layOutPortions();
   void wakeMachines();
   void wakeMachinesAfter(double seconds);
+  // Holds all cooking. Fires, steam and what bubbles in a pot move on.
+  void setHeld(bool held);
 
   void tap(Vec2 point);
   // Offers the tap to one thing alone.

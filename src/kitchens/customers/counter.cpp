@@ -124,6 +124,11 @@ Customer* Counter::firstWaitingFor(int code) const {
   return nullptr;
 }
 
+bool Counter::asksFirstForOtherThan(int code) const {
+  const std::vector<Customer*> queue = waiting();
+  return !queue.empty() && !queue.front()->bubble().startsWithOwed(code);
+}
+
 Customer* Counter::leastPatient() const {
   const std::vector<Customer*> candidates = waiting();
   if (candidates.empty()) return nullptr;

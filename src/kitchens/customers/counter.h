@@ -26,6 +26,7 @@ class Counter : public Node {
   // By customer number.
   std::vector<Customer*> waiting() const;
   Customer* firstWaitingFor(int code) const;
+  bool asksFirstForOtherThan(int code) const;
   Customer* leastPatient() const;
   bool hasOrdersToCome() const;
 

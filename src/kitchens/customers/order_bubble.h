@@ -14,6 +14,7 @@ class OrderBubble : public Sprite {
   PatienceBar& patience() const { return patience_; }
   int itemCount() const { return std::ssize(items_); }
   std::vector<int> owedCodes() const;
+  bool startsWithOwed(int code) const { return firstOwed(code) == 0; }
   // From the customer to where a dish of that code, which must be owed, lands.
   Vec2 landingOffset(int code) const;
 

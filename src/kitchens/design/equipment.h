@@ -47,6 +47,7 @@ struct ContainerDesign {
   std::vector<StoreKey> unlockKeys;
   std::vector<Place> places;
   Feedback onServe;
+  Feedback onPassedOver;  // its dish has been held against an order for something else
   bool pulsesWhenEmpty = false;
   float hopWhenServed = 0;  // the height of the emptied container's hop
 };

@@ -101,6 +101,7 @@ struct Lesson {
   std::vector<int> onlyInLevels;  // their first sub-levels; empty for anywhere
   std::optional<Welcome> welcome;
   std::vector<LessonStep> steps;
+  float closingInputLock = 0;
 };
 
 struct Introduction {

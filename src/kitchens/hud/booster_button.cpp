@@ -5,6 +5,8 @@
 namespace game::kitchens {
 namespace {
 
+constexpr float kCountRoom = 24;  // in the badge
+
 struct Kind {
   Mirrored SharedState::*count;
   const char* unlockKey;
@@ -53,6 +55,9 @@ void BoosterButton::press() {
   button_.run(sequence({scaleTo(0.1, 0.9f * state.Scale_XY, 1), scaleTo(0.1, state.Scale_XY, 1)}));
 }
 
-void BoosterButton::refreshCount() { countLabel_.setText(std::to_string(count().reload())); }
+void BoosterButton::refreshCount() {
+  countLabel_.setText(std::to_string(count().reload()));
+  countLabel_.setScale(std::min(1.0f, kCountRoom / countLabel_.size().width));
+}
 
 }  // namespace game::kitchens

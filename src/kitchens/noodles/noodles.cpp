@@ -32,10 +32,19 @@ constexpr int kBroccoliStage = 10;
 constexpr int kNothingPending = 1000;
 
 constexpr float kBackRow = 0.9f;
+constexpr float kLessonInputLock = 0.2f;
 
 Feedback twoRowBounce() {
   const Pulse back = bounce(kBackRow, 1.2f * kBackRow, 1.05f * kBackRow);
   return {{kTapSound}, {bounce(), bounce(), back}};
+}
+
+// A quick sideways twitch over the first half of the bounce.
+Pulse twitch(float rest) {
+  Pulse pulse = bounce(rest, 1.2f * rest, 1.05f * rest);
+  pulse.front() = {0.05f, rest, 1.2f * rest};
+  pulse.insert(pulse.begin(), {0.05f, 1.2f * rest, 1.1f * rest});
+  return pulse;
 }
 
 std::vector<ContainerDesign> containers() {
@@ -43,7 +52,8 @@ std::vector<ContainerDesign> containers() {
       {.empty = kNoodleBowl,
        .countKey = "PA1_Noodles_Bowl",
        .places = {{{455, 296}}, {{603, 296}}, {{463, 405}, kBackRow}, {{593, 405}, kBackRow}},
-       .onServe = twoRowBounce()},
+       .onServe = twoRowBounce(),
+       .onPassedOver = {.pulses = {twitch(1), twitch(1), twitch(kBackRow)}}},
       {.empty = kPastaBowl,
        .countKey = "PA1_Pasta_Bowl",
        .places = {{{739, 288}}, {{719, 398}}, {{838, 394}}},
@@ -149,12 +159,14 @@ Lesson noodleLesson(int stage, const std::vector<LessonStep>& then) {
        .opening = {.inputLock = 1, .shadeDelay = 1, .handDelay = 1}},
   };
   lesson.steps.insert(lesson.steps.end(), then.begin(), then.end());
+  if (stage != kFirstVisit) lesson.closingInputLock = kLessonInputLock;
   return lesson;
 }
 
 std::vector<Lesson> lessons() {
   const StepOpening blink{.shadeDelay = 0.1f, .handDelay = 0.1f};
-  const StepOpening lockedBlink{.inputLock = 0.2f, .shadeDelay = 0.1f, .handDelay = 0.1f};
+  const StepOpening lockedBlink{
+      .inputLock = kLessonInputLock, .shadeDelay = 0.1f, .handDelay = 0.1f};
   const Hint atBowl{{730, 530}, {502, 265}};
   const LessonStep egg{kEgg, {{584, 378}, {351, 124}}, lockedBlink};
   const LessonStep tomato{kTomato, {{725, 378}, {482, 116}}, blink};
@@ -201,6 +213,7 @@ KitchenDesign noodlesKitchen() {
                   .limitsArrivals = true,
                   .steadyArrivalsKeepPicture = true},
       .service = {.timing = {.flight = 0.25f, .landing = 0.25f, .tick = 0.3f},
+                  .firstOfThreeHeight = 20,
                   .chimingCodes = {1, 2, 3, 4, 5, 6},
                   .leaveDelays = {0.7f},
                   .countsDishesTask = false},

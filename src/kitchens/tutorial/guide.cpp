@@ -84,6 +84,7 @@ void Guide::finish() {
   hand_->removeFromParent();
   if (board_) board_->removeFromParent();
   setTutorialStage(set_.design, lesson_.stageWhenDone);
+  if (lesson_.closingInputLock > 0) set_.kitchen.lockInputFor(lesson_.closingInputLock);
 }
 
 }  // namespace game::kitchens
