@@ -28,11 +28,11 @@ void RewardedVideo::Replace_Video(Callback grant) {
   state.isVideoRunning = false;
   ObjClass::rewardAd();
   show();
-  scheduleEveryFrame(kPoll, [this] { poll(); });
+  scheduleEveryFrame(kPoll, [this] { update(); });
   scheduleOnce(kTimeoutTimer, kTimeout, [this] { Video_NotAvailable(); });
 }
 
-void RewardedVideo::poll() {
+void RewardedVideo::update() {
   if (state.isVideoRunning || state.isVideoFlag == VideoFlag::Finished) {
     finish();
     std::exchange(grant_, nullptr)();

@@ -14,7 +14,7 @@ class RewardedVideo : public Node {
   void Replace_Video(Callback grant);
 
  private:
-  void poll();
+  void update();
   void Video_NotAvailable();
   void finish();
 

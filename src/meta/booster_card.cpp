@@ -39,7 +39,6 @@ BoosterCard::BoosterCard(const ShopBooster& booster, Offer offer)
     priceButton_.setPicture(offer == Offer::Free ? "SS_Booster_PriceButtonFree.png"
                                                  : "SS_Booster_PriceButtonFreeDiable.png");
   }
-  showCount();
 }
 
 void BoosterCard::showCount() { count_.setText(std::to_string(booster_.owned().reload())); }

@@ -1,8 +1,8 @@
 #include "meta/daily_reware_popup.h"
 
+#include "app/motions.h"
 #include "app/shared_state.h"
 #include "meta/finger_follower.h"
-#include "meta/look.h"
 
 namespace game {
 namespace {
@@ -46,8 +46,6 @@ int savedDay() {
   return day >= 1 && day <= kDays ? day : 0;
 }
 
-Action jiggle(float swell) { return wobble({swell, 1}, {1, swell}, {1, 1}); }
-
 }  // namespace
 
 DailyReware_Popup::DailyReware_Popup()
@@ -60,8 +58,8 @@ DailyReware_Popup::DailyReware_Popup()
 
   Button& claim = addButton(content(), "PAD_Claim.png", kClaimAt, [this] { AfterClaim(); });
   claim.setScale(0);
-  claim.run(sequence({delay(0.5), jiggle(1.2f)}));
-  claim.run(forever(sequence({delay(2), jiggle(1.1f)})));
+  claim.run(sequence({delay(0.5), wobble(0.2, 1.2f)}));
+  claim.run(forever(sequence({delay(2), wobble(0.2)})));
 
   for (int day = 1; day <= kDays; ++day) addDay(day);
   if (today_ != 0) (state.*prizeOf(today_).currency->wallet).add(prizeOf(today_).amount);

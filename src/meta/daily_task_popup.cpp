@@ -16,8 +16,8 @@ constexpr Vec2 kGiftAt{724, 314};
 constexpr Vec2 kCloseAt{779, 565};
 constexpr float kClaimsPercent[kTasksADay + 1] = {0, 33.33f, 66.66f, 100};
 
-constexpr int kCloseOrder = 1;
-constexpr int kVideoOrder = 3;  // Over the content: no tap may redirect or drop a pending swap.
+constexpr int kButtonOrder = 1;  // Over the panels.
+constexpr int kVideoOrder = 3;   // Over the content: no tap may redirect or drop a pending swap.
 constexpr int kRewardScreenOrder = 1000000;
 
 constexpr std::string_view kGiftOpenedKey = "GiftBoxOpen";
@@ -28,9 +28,10 @@ constexpr std::string_view kPulse = "pulse";
 DailyTask_Popup::DailyTask_Popup()
     : Popup("DailyTask_Popup", {.zoom = 1.4f}),
       window_(addSprite(content(), "DailyTask_Popup.png", kWindowAt)),
-      claimsTrack_(addSprite(content(), "DT_MainProgressBG.png", kClaimsBarAt)),
-      claimsBar_(addBarOn(claimsTrack_, "DT_MainProgress.png")),
-      gift_(addButton(content(), "DT_Gift_2.png", kGiftAt, [this] { OpenGiftBoxScreen(); })),
+      claimsBar_(addBarOn(addSprite(content(), "DT_MainProgressBG.png", kClaimsBarAt),
+                          "DT_MainProgress.png")),
+      gift_(addButton(
+          content(), "DT_Gift_2.png", kGiftAt, [this] { OpenGiftBoxScreen(); }, kButtonOrder)),
       video_(add(std::make_unique<RewardedVideo>(), kVideoOrder)) {
   // Customers are counted whatever today's tasks are, in case a swap brings that task.
   taskFlag(DailyTask::Customers) = true;
@@ -41,8 +42,8 @@ DailyTask_Popup::DailyTask_Popup()
 
   gift_.setEnabled(false);
   Button& close = addButton(
-      content(), "Setting_Close.png", kCloseAt, [this] { CloseMethod(); }, kCloseOrder);
-  trimmings_ = {&claimsTrack_, &gift_, &close};
+      content(), "Setting_Close.png", kCloseAt, [this] { CloseMethod(); }, kButtonOrder);
+  trimmings_ = {claimsBar_.parent(), &gift_, &close};
   for (const Vec2 at : kMarkersAt) trimmings_.push_back(&addSprite(content(), "DT_POnt_1.png", at));
   for (Node* part : trimmings_) popIn(*part, 0.15);
 
@@ -74,7 +75,7 @@ void DailyTask_Popup::ButtonAction(TaskPanel& task) {
     return;
   }
   video_.Replace_Video([this, &task] {
-    task.reroll();
+    task.ArrayCheckerMethod();
     InitObject();
   });
 }

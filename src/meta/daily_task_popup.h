@@ -15,12 +15,12 @@ class DailyTask_Popup : public Popup {
  private:
   void InitObject();
   void offerGift();
+  // ButtonAction1, ButtonAction2 and ButtonAction3 in one: a claim, or the request for a swap.
   void ButtonAction(TaskPanel& task);
   void OpenGiftBoxScreen();
   void CloseMethod();
 
   Sprite& window_;
-  Sprite& claimsTrack_;
   ProgressDisplay& claimsBar_;
   Button& gift_;
   RewardedVideo& video_;

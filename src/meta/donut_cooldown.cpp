@@ -14,7 +14,7 @@ std::int64_t secondOfDay(std::int64_t hour, std::int64_t minute, std::int64_t se
 
 }  // namespace
 
-std::optional<int> secondsIntoDonutCooldown() {
+std::optional<int> CalcDiff() {
   const std::tm now = wallClock().localTime();
   // Before the first claim the saved date is 0, which is no day of any month.
   if (savedInt("AGDate") != now.tm_mday) return std::nullopt;

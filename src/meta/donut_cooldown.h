@@ -7,7 +7,7 @@
 namespace game {
 
 // The seconds since the last claim; nothing when the next one is due.
-std::optional<int> secondsIntoDonutCooldown();
+std::optional<int> CalcDiff();
 void startDonutCooldown();
 
 }  // namespace game

@@ -49,7 +49,7 @@ Donut_Shop::Donut_Shop()
 }
 
 void Donut_Shop::scheduleMethod() {
-  const auto elapsed = secondsIntoDonutCooldown();
+  const auto elapsed = CalcDiff();
   claim_.setEnabled(!elapsed);
   if (elapsed) {
     countdown_.setText(format("Come back after \n     %d:%d mins", kCountdownFrom - *elapsed / 60,

@@ -1,4 +1,4 @@
-// The colours and motions that this room's popups have in common.
+// The colours and the motion that this room's popups have in common.
 #pragma once
 
 #include "app/motions.h"
@@ -9,8 +9,9 @@ inline constexpr Color kMessageOrange{231, 112, 63};
 inline constexpr Color kShopTitleCream{255, 251, 196};
 
 // A softer popIn: from nothing to 1.2, 1.1 and 1.
-void easeIn(Node& node, double delaySeconds);
-// Wide and flat, then narrow and tall, then at rest, in 0.6 s.
-Action wobble(Vec2 wide, Vec2 tall, Vec2 resting);
+inline void easeIn(Node& node, double delaySeconds) {
+  node.setScale(0);
+  scaleThrough(node, delaySeconds, {1.2f, 1.1f, 1});
+}
 
 }  // namespace game

@@ -18,11 +18,13 @@ constexpr int kHeaderOrder = 10;
 
 constexpr int kHighlightOpacity = 180;
 constexpr double kMarksDelay = 0.5;
-constexpr Vec2 kAimOffset{-45, 20};  // At the button's top edge, so that its word can be read.
+// The hand stands close to its button here, and at its usual size would hide it.
+constexpr float kHandScale = 0.6f;
+constexpr float kGrownHandScale = 2 * kHandScale;
 constexpr Vec2 kHighlightOnClose{885, 623};
 constexpr float kHighlightScaleOnClose = 1.2f;
 constexpr Vec2 kHandOnClose{914, 643};
-constexpr float kHandScaleOnClose = 0.75f;  // Any larger, it would hide the button.
+constexpr Vec2 kFingertipOnClose{882, 634};
 
 }  // namespace
 
@@ -46,8 +48,11 @@ void MainShopScreen::beginLesson(const ShopLesson& lesson) {
   highlight_->setScale(lesson.highlightScale);
   highlight_->setOpacity(kHighlightOpacity);
   hand_ = &addPointingHand(content(), lesson.handAt);
-  aimHand(*hand_, lesson.highlightAt + kAimOffset);
-  if (lesson.handGrows) hand_->run(sequence({delay(kMarksDelay), easeBackOut(scaleTo(0.2, 2))}));
+  hand_->setScale(kHandScale);
+  aimHand(*hand_, lesson.fingertipAt);
+  if (lesson.handGrows) {
+    hand_->run(sequence({delay(kMarksDelay), easeBackOut(scaleTo(0.2, kGrownHandScale))}));
+  }
 
   for (Sprite* mark : {highlight_, hand_}) {
     mark->setGlobalOrder(kMarksOrder);
@@ -62,8 +67,8 @@ void MainShopScreen::ChangeBGPosition() {
   highlight_->setPosition(kHighlightOnClose);
   highlight_->setScale(kHighlightScaleOnClose);
   hand_->setPosition(kHandOnClose);
-  hand_->setScale(kHandScaleOnClose);
-  aimHand(*hand_, kCloseAt);
+  hand_->setScale(kHandScale);
+  aimHand(*hand_, kFingertipOnClose);
 }
 
 void MainShopScreen::CloseAction() {

@@ -16,6 +16,7 @@ struct ShopLesson {
   Vec2 highlightAt;
   float highlightScale;
   Vec2 handAt;
+  Vec2 fingertipAt;  // On the free button's edge, so that its word can be read.
   bool handGrows = false;
   bool marksComeLate = false;
 };

@@ -6,8 +6,26 @@
 
 namespace game {
 
-void showBoosterInfo(Node& tab, const ShopBooster& booster);
-void showPurchase(Node& tab, const ShopBooster& booster);
-void showShortfall(Node& tab);
+class ShopNotice : public Node {
+ public:
+  using CloseAction = void (ShopNotice::*)();
+
+  // It opens empty: fill it with one of these two.
+  ShopNotice();
+  void showInfo(const ShopBooster& booster);
+  void showMessage(std::string_view text, CloseAction onOk);
+
+  void PurchaseClose() { close(kCloseSound); }
+  void EnoughClose() { close({}); }
+
+ private:
+  static constexpr std::string_view kCloseSound = "PopupCloseSound.wav";
+
+  void ItemCloseAction() { close(kCloseSound); }
+  void close(std::string_view closeSound);
+
+  Layer& panel_;
+  bool isClosing_ = false;
+};
 
 }  // namespace game

@@ -12,6 +12,7 @@ constexpr float kListHeight = 900;
 constexpr Vec2 kFirstCardAt{163, 785};
 constexpr Vec2 kCardPitch{340, -195};
 constexpr int kColumns = 2;
+constexpr Vec2 kShelfAt{334, 54};  // In the room that the list leaves under its last row.
 
 constexpr float kSqueeze = 0.9f;
 constexpr float kStretch = 1.1f;
@@ -28,7 +29,6 @@ Action flex(float width) { return sequence({scaleTo(0.1, width, 1), scaleTo(0.1,
 
 ShopScreen_Booster::ShopScreen_Booster(const ShopLesson* lesson, Callback onFreeClaim)
     : GameLayer("ShopScreen_Booster"), lesson_(lesson), onFreeClaim_(std::move(onFreeClaim)) {
-  state.TotalRuby.reload();
   playSound("2_tip_open.mp3");
 
   Layer& content = lesson ? addLayer(*this) : addContentLayer(kZoom);
@@ -39,19 +39,21 @@ ShopScreen_Booster::ShopScreen_Booster(const ShopLesson* lesson, Callback onFree
     view.setTouchEnabled(false);
     view.jumpToPercent(lesson->listScrolledPercent);
   }
-  for (const ShopBooster& booster : shopBoosters()) {
-    popIn(addCard(view.content(), booster), 0.2 + 0.05 * (booster.number - 1));
-  }
+  addSprite(view.content(), "SS_Shelf.png", kShelfAt);
+  for (const ShopBooster& booster : shopBoosters()) addCard(view.content(), booster);
+  CoinUpdate();
 }
 
-BoosterCard& ShopScreen_Booster::addCard(Node& list, const ShopBooster& booster) {
+void ShopScreen_Booster::addCard(Node& list, const ShopBooster& booster) {
   using enum BoosterCard::Offer;
   const bool isFree = lesson_ && lesson_->booster == booster.number;
   const auto offer = booster.isLocked() ? Locked : isFree ? Free : ForSale;
   auto& card = list.addAt<BoosterCard>(placeOf(booster.number - 1), 0, booster, offer);
   card.priceButton().setOnTap([this, &card] { onButtonClick(card); });
-  card.infoButton().setOnTap([this, &booster] { showBoosterInfo(*this, booster); });
-  return card;
+  card.infoButton().setOnTap(
+      [this, &booster] { add(std::make_unique<ShopNotice>()).showInfo(booster); });
+  popIn(card, 0.2 + 0.05 * (booster.number - 1));
+  cards_.push_back(&card);
 }
 
 void ShopScreen_Booster::onButtonClick(BoosterCard& card) {
@@ -60,9 +62,9 @@ void ShopScreen_Booster::onButtonClick(BoosterCard& card) {
       if (!lesson_) card.priceButton().run(flex(kSqueeze));
       break;
     case BoosterCard::Offer::Free: claimFree(card); break;
-    case BoosterCard::Offer::ForSale: BoosterPurchase(card); break;
+    case BoosterCard::Offer::ForSale: buy(card); break;
   }
-  card.showCount();
+  CoinUpdate();
 }
 
 void ShopScreen_Booster::claimFree(BoosterCard& card) {
@@ -72,15 +74,31 @@ void ShopScreen_Booster::claimFree(BoosterCard& card) {
   onFreeClaim_();
 }
 
-void ShopScreen_Booster::BoosterPurchase(BoosterCard& card) {
+void ShopScreen_Booster::buy(BoosterCard& card) {
   if (state.TotalRuby.spend(card.booster().price)) {
-    card.booster().owned().add(kBoosterBundle);
-    showPurchase(*this, card.booster());
+    BoosterPurchase(card.booster());
   } else if (!lesson_) {
     // A double tap brings one message, not two.
     card.priceButton().stopActions();
-    card.priceButton().run(sequence({flex(kStretch), call([this] { showShortfall(*this); })}));
+    card.priceButton().run(sequence({flex(kStretch), call([this] { NotEnoughScreen(); })}));
   }
+}
+
+void ShopScreen_Booster::BoosterPurchase(const ShopBooster& booster) {
+  booster.owned().add(kBoosterBundle);
+  ShopNotice& notice = add(std::make_unique<ShopNotice>());
+  notice.showMessage(booster.purchaseMessage, &ShopNotice::PurchaseClose);
+}
+
+void ShopScreen_Booster::NotEnoughScreen() {
+  ShopNotice& notice = add(std::make_unique<ShopNotice>());
+  notice.showMessage("You don't have enough Diamond to purchase Boosters",
+                     &ShopNotice::EnoughClose);
+}
+
+void ShopScreen_Booster::CoinUpdate() {
+  state.TotalRuby.reload();
+  for (BoosterCard* card : cards_) card->showCount();
 }
 
 }  // namespace game

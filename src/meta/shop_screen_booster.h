@@ -16,13 +16,17 @@ class ShopScreen_Booster : public GameLayer {
   ShopScreen_Booster(const ShopLesson* lesson, Callback onFreeClaim);
 
  private:
-  BoosterCard& addCard(Node& list, const ShopBooster& booster);
+  void addCard(Node& list, const ShopBooster& booster);
   void onButtonClick(BoosterCard& card);
   void claimFree(BoosterCard& card);
-  void BoosterPurchase(BoosterCard& card);
+  void buy(BoosterCard& card);
+  void BoosterPurchase(const ShopBooster& booster);
+  void NotEnoughScreen();
+  void CoinUpdate();
 
   const ShopLesson* lesson_;
   Callback onFreeClaim_;
+  std::vector<BoosterCard*> cards_;
 };
 
 }  // namespace game

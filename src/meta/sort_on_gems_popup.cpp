@@ -16,7 +16,9 @@ constexpr Vec2 kYesAt{515, 237};
 constexpr Vec2 kClaimAt{513, 237};
 constexpr Vec2 kCloseAt{700, 522};
 constexpr Vec2 kWalletAt{512, 748};
-constexpr TextStyle kText{.size = 30, .color = kMessageOrange, .box = {340, 85}};
+constexpr TextStyle kText{.size = 30, .color = kMessageOrange, .box = {400, 85}};
+// In one line the reward's text would touch the frame.
+constexpr TextStyle kRewardText{.size = 30, .color = kMessageOrange, .box = {340, 85}};
 
 }  // namespace
 
@@ -43,6 +45,7 @@ void SortOnGems_Popup::YesAction() {
 
 void SortOnGems_Popup::AfterWatchVideo() {
   state.TotalRuby.add(kFreeGems);
+  text_.setStyle(kRewardText);
   text_.setText("Please Collect the Reward");
   answer_.setPicture("SortGems_ClaimBtn.png");
   answer_.setPosition(kClaimAt);

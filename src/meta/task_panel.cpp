@@ -21,13 +21,15 @@ constexpr Goal kGoals[kTaskSlots] = {{"Serve it up", "Serve 25 Customers", 25},
                                      {"Use Donuts", "Use 3 Donuts", 3},
                                      {"Get Coins", "Get 1000 coins today", 1000}};
 
+constexpr int kRewardCoins = 100;
+
 constexpr Vec2 kPanelAt[kTasksADay] = {{322, 439}, {500, 439}, {682, 439}};
 constexpr Vec2 kButtonAt[kTasksADay] = {{312, 368}, {493, 368}, {669, 368}};
 constexpr int kButtonOrder = 1;
 constexpr double kStagger = 0.1;
 
 // Within a panel.
-constexpr Vec2 kTitleAt{82, 181};
+constexpr Vec2 kTitleAt{78, 181};
 constexpr Vec2 kDescriptionAt{89, 137};
 constexpr Vec2 kTrackAt{84, 108};
 constexpr Vec2 kProgressAt{85, 107};
@@ -36,12 +38,15 @@ constexpr Vec2 kRewardAt{104, 71};
 
 constexpr Color kOlive{103, 89, 35};
 constexpr Color kOrange{255, 109, 35};
+// No wider than a panel, or the longest descriptions would run into their neighbours.
 constexpr TextStyle kDescription{.size = 17, .color = kOrange, .box = {160, 55}};
 
 std::string_view buttonPicture(TaskPanel::Stage stage) {
   if (stage == TaskPanel::Stage::Waiting) return "DT_Button_2.png";
   return stage == TaskPanel::Stage::Reached ? "DT_Button_1.png" : "DT_Button_3.png";
 }
+
+void coinincress() { state.TotalCoin.add(kRewardCoins); }
 
 }  // namespace
 
@@ -92,11 +97,11 @@ void TaskPanel::showTask(DailyTask task) {
 
 void TaskPanel::claim() {
   saveBool(taskClaimedKey(slot_), true);
-  state.TotalCoin.add(kRewardCoins);
+  coinincress();
   if (const auto task = taskInSlot(slot_)) taskCounter(*task).set(0);
 }
 
-void TaskPanel::reroll() {
+void TaskPanel::ArrayCheckerMethod() {
   const auto isInAnotherSlot = [this](int id) {
     for (int slot = 1; slot <= kTasksADay; ++slot) {
       if (slot != slot_ && savedInt(taskSlotKey(slot)) == id) return true;

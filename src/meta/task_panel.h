@@ -9,7 +9,6 @@ namespace game {
 class TaskPanel {
  public:
   enum class Stage { Waiting, Reached, Claimed };
-  static constexpr int kRewardCoins = 100;
 
   // The slot counts from 1. The panel and its button are added to `content` and pop in.
   TaskPanel(Node& content, int slot, Callback onTap);
@@ -19,7 +18,7 @@ class TaskPanel {
   void refresh();
   void claim();
   // Draws a task that neither of the other slots holds. Its counter stays as it stands.
-  void reroll();
+  void ArrayCheckerMethod();
   void shrinkAway();
 
  private:

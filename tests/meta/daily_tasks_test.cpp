@@ -103,11 +103,13 @@ TEST_F(DailyTasksTest, TheThirdClaimUnlocksTheGiftOnceADay) {
   openTasks();
   EXPECT_FALSE(shows(kGift));
 
+  set("DTTotalServeCustomer", 25);
   clock().skip(24 * 60 * 60);
   set("DailyRewardDate", wallClock().dayOfMonth());
   launch();
   openTasks();
   EXPECT_EQ(all(kWaiting).size(), 3u);
+  EXPECT_EQ(get("DTTotalServeCustomer"), 0);
   claimAll();
   openTasks();
   EXPECT_TRUE(shows(kGift));

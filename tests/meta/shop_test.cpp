@@ -72,8 +72,10 @@ TEST_F(ShopTest, SellsNothingThatIsTooDearOrLocked) {
   EXPECT_EQ(get("TotalAddTimeBooster"), 3);
   EXPECT_EQ(get("TotalInstantCookBooster"), 0);
 
+  takeSounds();
   tap("NotEnoughOK.png");
   wait(0.7);
+  EXPECT_THAT(takeSounds(), testing::IsEmpty());
   tap(kClose);
   EXPECT_TRUE(isBackOnMap());
 }
@@ -139,6 +141,21 @@ TEST_F(ShopTest, TheMagicDishLessonRunsOnceAndTakesNoBoostersAway) {
 
   openShop();
   EXPECT_FALSE(shows("IndicationBG3.png"));
+}
+
+TEST_F(ShopTest, ALessonHoldsTheListStillAndIgnoresWhatIsTooDearButStillSells) {
+  set("BurnProofBoosterUnLock", true);
+  state.isShowingIndication = ShopTutorial::BurnProof;
+  openShop();
+  drag({512, 150}, {512, 550});
+  tapPrice("Get 2nd Chance");
+  wait(1);
+  expectMarksOn(kFree);
+  EXPECT_FALSE(shows("NotEnoughPopup.png"));
+
+  set("TotalRuby", 150);
+  tapPrice("Get 2nd Chance");
+  EXPECT_EQ(get("TotalAddSecondChanceBooster"), 6);
 }
 
 TEST_F(ShopTest, ALessonForALockedBoosterOpensANormalShop) {
