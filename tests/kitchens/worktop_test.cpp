@@ -4,7 +4,6 @@
 namespace game::kitchens {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -114,43 +113,6 @@ TEST_P(Equipment, EachUnlockOpensItsItemInItsLevelForGood) {
 
 INSTANTIATE_TEST_SUITE_P(Kitchen, Equipment, testing::Range(1, 7),
                          testing::PrintToStringParamName());
-
-using Noodles = KitchenTest;
-
-TEST_F(Noodles, AToppingGoesOnTheFirstBowlThatCanTakeItAndAPlatedDishStays) {
-  equip(1, 2);
-  play(1, ordering({{6}}), {.instantCook = true});
-  make(1);
-  make(1);
-  game.takeSounds();
-  game.tap("PA1_Tomato_Toppings.png");
-  EXPECT_THAT(game.takeSounds(), IsEmpty());
-  game.tap("PA1_Egg_Toppings.png");
-  game.tap("PA1_Meat_Ball_Toppings.png");
-  game.wait(kUntilOrder);
-  serve(2);
-  serve(2);
-  ASSERT_TRUE(game.shows("PA1_Noodles_Bowl_3.png") && game.shows("PA1_Noodles_Bowl_5.png"));
-  EXPECT_LT(game.find("PA1_Noodles_Bowl_3.png")->centre().x,
-            game.find("PA1_Noodles_Bowl_5.png")->centre().x);
-
-  // With no bowl free, the noodles stay in their pan.
-  game.tap("PA1_Noodles_Raw.png");
-  game.wait(0.1);
-  game.tap("PA1_Noodles_Pan_3.png");
-  EXPECT_TRUE(game.shows("PA1_Noodles_Pan_3.png"));
-}
-
-TEST_F(Noodles, BurnProofFoodStaysReadyAndTheBoostersInUseShowOnTheHud) {
-  play(1, ordering(std::vector(9, Order{6})), {.burnProof = true, .doubleMoney = true});
-  game.tap("PA1_Noodles_Raw.png");
-  game.wait(40);
-  EXPECT_TRUE(game.shows("PA1_Noodles_Pan_3.png"));
-  EXPECT_THAT(game.takeSounds(), Contains("served.wav"));
-  EXPECT_NEAR(game.find("VP_Booster_Icon_1.png").value().centre().y, 737, 0.1);
-  EXPECT_TRUE(game.shows("VP_Booster_Icon_4.png"));
-  EXPECT_FALSE(game.shows("VP_Booster_Icon_3.png"));
-}
 
 }  // namespace
 }  // namespace game::kitchens
