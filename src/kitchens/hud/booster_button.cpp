@@ -57,7 +57,7 @@ void BoosterButton::press() {
 
 void BoosterButton::refreshCount() {
   countLabel_.setText(std::to_string(count().reload()));
-  countLabel_.setScale(std::min(1.0f, kCountRoom / countLabel_.size().width));
+  fitInto(countLabel_, kCountRoom);
 }
 
 }  // namespace game::kitchens

@@ -14,6 +14,8 @@ constexpr Vec2 kGoalBarAt{269, 47};
 constexpr Vec2 kGoalLabelAt{397, 43};
 constexpr Vec2 kComboBarAt{354, 17};
 constexpr Vec2 kComboRingAt{274, 17};
+constexpr float kCountRoom = 44;
+constexpr float kGoalLabelRoom = 60;
 
 constexpr TextStyle kCountStyle{.size = 30, .color = {148, 42, 33}};
 constexpr Color kGoalInk{90, 20, 26};
@@ -79,10 +81,14 @@ void Hud::addPreLevelIcons(float y) {
   }
 }
 
-void Hud::showCount(int customersOrSeconds) { count_->setText(std::to_string(customersOrSeconds)); }
+void Hud::showCount(int customersOrSeconds) {
+  count_->setText(std::to_string(customersOrSeconds));
+  fitInto(*count_, kCountRoom);
+}
 
 void Hud::showProgress(int reached) {
   goalLabel_->setText(format("%d/%d", reached, goal_));
+  fitInto(*goalLabel_, kGoalLabelRoom);
   goalBar_->stopActions();
   goalBar_->run(progressTo(kGoalBarSeconds, std::floor(100.0 * reached / goal_)));
 }

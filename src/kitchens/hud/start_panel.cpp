@@ -33,7 +33,7 @@ constexpr Vec2 kRuleFlightStart{420, 365};
 void addLine(Node& panel, const Line& line, const char* icon, std::string_view text, float size) {
   addSprite(panel, icon, line.icon);
   Label& label = addLabel(panel, text, {.size = size, .color = kBrownInk}, line.text);
-  label.setScale(std::min(line.textScale, line.room / label.size().width));
+  fitInto(label, line.room, line.textScale);
 }
 
 void flyToHud(Sprite& icon, Vec2 target, float height, Action onLanding) {
