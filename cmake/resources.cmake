@@ -1,5 +1,9 @@
 # The target `resources` makes the game's resources from assets/. The picture and sound tools keep
 # their own account of what has changed, so touching one sheet redraws only what it shows in.
+
+# The system's own interpreter comes first: it is the one that has Debian's numpy.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
+
 set(BRACKMOOR_BORROWED_RESOURCES "" CACHE PATH "Another build's resources, in place of making them")
 if(BRACKMOOR_BORROWED_RESOURCES)
   set(resources ${BRACKMOOR_BORROWED_RESOURCES})
@@ -10,15 +14,16 @@ endif()
 set(resources ${PROJECT_BINARY_DIR}/resources)
 set(assets ${PROJECT_SOURCE_DIR}/assets)
 file(MAKE_DIRECTORY ${resources})
-# The system's own interpreter comes first: it is the one that has Debian's numpy.
-find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 find_file(FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
 
 # make_resources(KIND SOURCE_GLOB COMMAND...)
 function(make_resources kind glob)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${glob} ${assets}/tools/*.py)
   set(stamp ${PROJECT_BINARY_DIR}/${kind}.stamp)
-  add_custom_command(OUTPUT ${stamp} DEPENDS ${sources} COMMENT "Making the ${kind}"
+  # The list itself is a dependency, so that taking a source away counts as a change.
+  set(list ${PROJECT_BINARY_DIR}/${kind}.sources)
+  file(CONFIGURE OUTPUT ${list} CONTENT "${sources}")
+  add_custom_command(OUTPUT ${stamp} DEPENDS ${sources} ${list} COMMENT "Making the ${kind}"
                      COMMAND ${ARGN} COMMAND ${CMAKE_COMMAND} -E touch ${stamp})
   set(stamps ${stamps} ${stamp} PARENT_SCOPE)
 endfunction()

@@ -165,7 +165,7 @@ class Library:
             if self.parts.setdefault(name, part) is not part:
                 raise SheetError(f'"{name}" is already defined in {self.parts[name].sheet}')
 
-    def compose(self, picture):
+    def parts_of(self, picture):
         used = [self.parts[picture.name]]
         for part in used:
             for name in (href or url for href, url in REFERENCE.findall(part.text)):
@@ -173,6 +173,10 @@ class Library:
                     raise SheetError(f'{part.sheet}: {picture.name} uses the unknown "{name}"')
                 if self.parts[name] not in used:
                     used.append(self.parts[name])
+        return used
+
+    def compose(self, picture):
+        used = self.parts_of(picture)
         width, height = (max(1, round(side * picture.density)) for side in picture.size)
         return (
             f'<svg xmlns="{SVG}" width="{width}" height="{height}" preserveAspectRatio="none" '
@@ -193,6 +197,8 @@ def build(library, out):
     sources = {picture.name: library.compose(picture) for picture in library.pictures}
     hashes = {name: hashlib.sha1(text.encode()).hexdigest() for name, text in sources.items()}
     stale = [n for n in sources if before.get(n) != hashes[n] or not (out / n).exists()]
+    # A run that is cut off must not leave the ledger vouching for a file that it has replaced.
+    ledger.write_text(json.dumps(before | dict.fromkeys(stale)))
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         jobs = pool.map(lambda name: rasterise(sources[name], out / name), stale)
         for done, _ in enumerate(jobs, 1):

@@ -13,7 +13,7 @@ constexpr int kLastUntimedLevel = 30;
 constexpr int kMostItems = 3;
 constexpr int kLargestNumber = 1'000'000;
 // How many customers each kitchen holds, by restaurant; the first entry is the sixth kitchen's.
-constexpr int kMostCustomers[] = {54, 29, 29, 54, 54, 54};
+constexpr int kMostCustomers[] = {54, 29, 29, 29, 54, 54};
 
 // A dictionary of the file, with the path that an error in it names.
 class Entries {

@@ -53,7 +53,7 @@ class Director {
   Ports ports_;
   Resources resources_;
   InputDispatcher input_{*this};
-  Random decorRandom_{1};
+  Random decorRandom_ = ports_.random;
   Scene scene_;
   Scene nextScene_;
   Scene fadingScene_;

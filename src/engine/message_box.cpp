@@ -1,9 +1,9 @@
 #include "engine/message_box.h"
 
+#include "engine/button.h"
 #include "engine/color_box.h"
 #include "engine/director.h"
 #include "engine/label.h"
-#include "engine/sprite.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,9 @@ class MessageBox : public ColorBox {
  public:
   MessageBox(std::string_view text, std::string_view title) : ColorBox(kDesignSize, kBlack) {
     setOpacity(kShadeOpacity);
-    Sprite& panel = addSprite(*this, "Message_Box.png", kScreenCentre);
+    // A tap beside the panel was meant for the game, and must not wipe the message away unread.
+    Button& panel =
+        addButton(*this, "Message_Box.png", kScreenCentre, [this] { removeFromParent(); });
     // Undoes the stretch of the design space.
     const Size frame = director().ports().screen.frameSize();
     panel.setScale(kDesignSize.width / kDesignSize.height * frame.height / frame.width, 1);
@@ -31,7 +33,6 @@ class MessageBox : public ColorBox {
 
  private:
   Claim touchBegan(Vec2) override { return Claim::Swallow; }
-  void touchEnded(Vec2) override { removeFromParent(); }
   bool wheelTurned(Vec2, float) override { return true; }
   void backKeyReleased() override { removeFromParent(); }
 };

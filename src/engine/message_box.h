@@ -1,5 +1,5 @@
 // A message over everything else in the window. The game runs on below it, but gets no input until
-// a tap or the back key has closed it.
+// a tap on it or the back key has closed it.
 #pragma once
 
 #include <string_view>

@@ -52,6 +52,17 @@ TEST(StartUp, FramesOfRatioTwoAndMoreNarrowThePanelsFurther) {
   }
 }
 
+TEST(StartUp, SettingAKeyReloadsTheOpenedLevelOnlyUntilOneIsChosen) {
+  rig::Rig rig;
+  rig.launch();
+  rig.set("KD_Level_Open", 7);
+  EXPECT_EQ(state.SelectedLevel, 7);
+  rig.level(3, 1);
+  rig.set("TotalRuby", 50);
+  EXPECT_EQ(state.SelectedLevel, 3);
+  EXPECT_EQ(state.TotalRuby.value(), 50);
+}
+
 TEST(Restaurants, OwnTheirLastLevel) {
   for (const auto& [level, index] : {std::pair(0, 1),
                                      {10, 1},

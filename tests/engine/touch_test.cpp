@@ -56,6 +56,7 @@ TEST_F(Touches, AMessageBoxTakesTheTapThatClosesItWhileTheGameRunsOn) {
   scene.after(1, note("ran "));
   showMessageBox("Text", "Title");
   rig.wait(1);
+  rig.tap(Vec2{20, 20});
   EXPECT_TRUE(rig.showsText("Title"));
   rig.tap(kScreenCentre);
   EXPECT_FALSE(rig.showsText("Title"));

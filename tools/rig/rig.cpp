@@ -52,7 +52,12 @@ void Rig::launch() {
 
 void Rig::set(std::string_view key, int value) {
   game::saveInt(key, value);
-  if (isLaunched()) game::loadMirroredState();
+  if (isLaunched()) {
+    const int chosen = game::state.SelectedLevel;
+    game::loadMirroredState();
+    // A level that has been chosen must not turn into another while it is played.
+    if (game::state.SelectedSubLevel != 0) game::state.SelectedLevel = chosen;
+  }
   settle();
 }
 

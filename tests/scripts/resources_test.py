@@ -1,0 +1,70 @@
+"""Holds the resource names in the game's sources against what the build has made, both ways."""
+
+import os
+import re
+import sys
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).parents[2]
+sys.path.append(str(ROOT / "assets/tools"))
+from pictures import Library
+
+BUILT = {file.name for file in Path(os.environ["RESOURCES"]).iterdir()}
+CODE = re.sub(r"(?m)^\s*//.*", "", "".join(f.read_text() for f in ROOT.glob("src/**/*.[ch]*")))
+NAMES = set(re.findall(r'"([^"\n]+\.(?:png|wav|mp3|plist|ttf))"', CODE)) - {"ScreenShot.png"}
+
+# The first and last number of each series whose numbers do not stand beside its name in the code.
+SPANS = {
+    "Customer_Main_%d.png": (1, 6),
+    "DR_Item_%d.png": (1, 5),
+    "FK_Popup_%d.png": (2, 5),
+    "Kachori_oil_PG_Uppart_%d.png": (1, 2),
+    "Kachori_oil_Progress_%d.png": (1, 2),
+    "Kachori_oil_Progress_BG_%d.png": (1, 2),
+    "Loading_Item_%d.png": (1, 6),
+    "MLS_Btn_%d.png": (1, 3),
+    "MLS_Btn_Seleected_%d.png": (1, 3),
+    "MLS_Level_%d.png": (1, 6),
+    "MLS_Level_Blur_%d.png": (2, 6),
+    "PA_Apperication_Text_%d.png": (1, 4),
+    "PA_Character_%d_Normal_1.png": (1, 6),
+    "PA_Combo_Text_%d.png": (1, 3),
+    "SS_Booster_Icon_%d.png": (1, 8),
+    "SS_Icon_Item%d.png": (1, 8),
+    "US_Dot_%d.png": (1, 3),
+}
+
+
+def members(name):
+    """The files that a name stands for. A series of unknown span stands for its own pattern."""
+    quoted = re.escape(f'"{name}"')
+    spans = re.findall(rf"{quoted}, (?:(\d+), )?(\d+)(?=[,)])", CODE) if "%d" in name else []
+    if name in SPANS:
+        spans.append(SPANS[name])
+    if spans:
+        return {name % n for first, last in spans for n in range(int(first or 1), int(last) + 1)}
+    # The tests of the menus and of the upgrade tabs show every dish and every item.
+    if re.search(rf"\.(orderIcons|buttonPictures|selectedPictures) = {quoted}", CODE):
+        return {file for file in BUILT if re.fullmatch(name.replace("%d", r"\d+"), file)}
+    return {name}
+
+
+def asked_for():
+    effects = "".join(file.read_text() for file in ROOT.glob("assets/particles/*.plist"))
+    return set(re.findall(r">([^<>]+\.png)<", effects)).union(*map(members, NAMES))
+
+
+class Resources(unittest.TestCase):
+    def test_every_name_that_the_code_can_ask_for_is_built(self):
+        self.assertEqual(asked_for() - BUILT, set())
+
+    def test_nothing_is_drawn_that_the_game_never_shows(self):
+        library, asked = Library([ROOT / "assets"]), asked_for()
+        self.assertEqual({picture.name for picture in library.pictures} - asked, set())
+        used = {id(part) for picture in library.pictures for part in library.parts_of(picture)}
+        self.assertEqual([name for name, part in library.parts.items() if id(part) not in used], [])
+
+
+if __name__ == "__main__":
+    unittest.main()
