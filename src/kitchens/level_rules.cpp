@@ -7,7 +7,8 @@ namespace {
 
 constexpr double kBreakSeconds = 3;
 constexpr int kMessageOrder = 10'000'000;
-constexpr float kMessageSize = 30;
+// Outlined, because it lands on whatever stands there: pale food, a bubble, the counter's edge.
+constexpr TextStyle kMessageStyle{.size = 30, .outlineWidth = 3};
 constexpr float kIconScale = 0.9f;
 constexpr Vec2 kIconAboveMessage{0, 50};
 constexpr Vec2 kIconAfterBreak{787, 737};
@@ -31,7 +32,6 @@ const Rule kNoLostCustomer{.isSet = &SharedState::DontLoseCustomer,
                            .iconDelay = 2,
                            .message = "Don't Lose",
                            .messageOffset = {50, -50},
-                           .messageOutline = 1,
                            .shadeOffset = {240, 166},
                            .shadeScale = 1.3f};
 
@@ -62,9 +62,8 @@ void LevelRules::showBreak(const Rule& rule, Vec2 where, Callback afterwards) {
   Sprite& shade = addShade(set_.play, where + rule.shadeOffset, rule.shadeScale);
   shade.run(sequence({delay(kBreakSeconds), call(std::move(afterwards)), removeSelf()}));
 
-  const TextStyle style{.size = kMessageSize, .outlineWidth = rule.messageOutline};
   Label& message =
-      addLabel(set_.play, rule.message, style, where + rule.messageOffset, kMessageOrder);
+      addLabel(set_.play, rule.message, kMessageStyle, where + rule.messageOffset, kMessageOrder);
   message.run(sequence({delay(kBreakSeconds), removeSelf()}));
 
   icon_->run(sequence({jumpTo(1, message.position() + kIconAboveMessage, kIconJumpHeight), delay(1),

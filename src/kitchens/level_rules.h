@@ -22,7 +22,6 @@ struct Rule {
   // Its break, placed from where it happened.
   const char* message;
   Vec2 messageOffset{0, -50};
-  float messageOutline = 0;
   Vec2 shadeOffset{270, 220};
   float shadeScale = 2;
 };
