@@ -1,0 +1,127 @@
+#include "monkey/monkey.h"
+
+#include "monkey/sights.h"
+
+namespace monkey {
+namespace {
+
+using engine::format;
+using rig::Vec2;
+
+constexpr int kSecond = rig::FrameClock::kFramesASecond;
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+constexpr int kLongestWayHome = 900;
+
+// The beginnings of picture names.
+constexpr std::string_view kWaysOn[] = {
+    "MLS_Level_",      "MLS_PlayBtn",   "MLS_UnLock_Icon", "LS_GiftBox",
+    "FK_Find_Btn",     "PAD_Claim",     "RS_GiftBox",      "KD_PA_InstantServe.",
+    "KD_PA_MagicDish", "SortGems_Yes",  "LCS_GreatBtn",    "LCS_VideoBtn",
+    "KD_Challenge_Failed_TryAgain",     "PauseScreen_Continue"};
+constexpr std::string_view kWaysOut[] = {"Setting_Close", "KD_PA_Pause", "PauseScreen_BacktoMap",
+                                         "PAD_Claim", "NotEnoughOK"};
+
+}  // namespace
+
+void Monkey::play(double seconds) {
+  while (hands_.secondsPlayed() < seconds) {
+    const int mood = chance_.between(1, 20);
+    if (mood <= 9) {
+      keepUp(&Monkey::wildStep, 40);
+    } else if (mood <= 15) {
+      keepUp(&Monkey::eagerStep, 100);
+    } else if (mood <= 17 && rig_.shows("KD_PA_Pause.png")) {
+      keepUp(&Monkey::idleStep, 150);
+    } else {
+      goHome();
+    }
+  }
+  goHome();
+}
+
+void Monkey::keepUp(void (Monkey::*step)(), int mostSeconds) {
+  const double until = hands_.secondsPlayed() + chance_.between(1, mostSeconds);
+  while (hands_.secondsPlayed() < until) (this->*step)();
+}
+
+void Monkey::wildStep() {
+  if (chance_.oneIn(7)) {
+    makeMischief();
+  } else {
+    tapSomewhere();
+  }
+  pause();
+}
+
+void Monkey::eagerStep() {
+  if (chance_.oneIn(2) || !tapOneOf(thingsInFront(rig_, kWaysOn))) tapOneOf(thingsInFront(rig_));
+  pause();
+}
+
+void Monkey::idleStep() { hands_.wait(kSecond); }
+
+// With taps alone: starting the game again would be no way out.
+void Monkey::goHome() {
+  const double until = hands_.secondsPlayed() + kLongestWayHome;
+  while (rig_.layers() != std::vector<std::string>{"MainLevelScreen"} || !rig_.isInputOn()) {
+    if (hands_.secondsPlayed() > until) {
+      throw Failure("the world map cannot be reached from " + rig_.layers().back());
+    }
+    if (chance_.oneIn(2) || !tapOneOf(thingsInFront(rig_, kWaysOut))) tapSomewhere();
+    pause();
+  }
+}
+
+void Monkey::makeMischief() {
+  const int kind = chance_.between(1, 100);
+  if (kind <= 55) {
+    const Vec2 from = somewhere();
+    hands_.drag(from, chance_.oneIn(3) ? from + Vec2{3, 3} : somewhere());
+  } else if (kind <= 75) {
+    hands_.run("back");
+  } else if (kind <= 87) {
+    const int reach = chance_.among({2, kHour, kDay, 40 * kDay, 4000 * kDay});
+    hands_.run(format("skip %d", chance_.between(-reach, reach)));
+  } else if (kind <= 96) {
+    hands_.run(chance_.oneIn(3) ? "ads absent" : "ads ready");
+  } else if (kind <= 99) {
+    hands_.restart();
+  } else {
+    hands_.run("shot /dev/null");
+  }
+}
+
+// Half of the taps are aimed, at a button or at anything.
+void Monkey::tapSomewhere() {
+  if (chance_.oneIn(2) && ((chance_.oneIn(2) && tapOneOf(buttonsInFront(rig_))) ||
+                           tapOneOf(thingsInFront(rig_)))) {
+    return;
+  }
+  tapOneOf({{.box = {0, 0, engine::kDesignSize.width, engine::kDesignSize.height}}});
+}
+
+// Now and then twice, in the same frame or a few frames apart.
+bool Monkey::tapOneOf(const std::vector<rig::Shown>& things) {
+  if (things.empty()) return false;
+  const Vec2 point = somewhereIn(chance_.among(things).box);
+  hands_.tap(point);
+  if (chance_.oneIn(5)) {
+    hands_.wait(chance_.among({0, 1, 4, 8, 14, 25}));
+    hands_.tap(point);
+  }
+  return true;
+}
+
+Vec2 Monkey::somewhere() {
+  return somewhereIn({0, 0, engine::kDesignSize.width, engine::kDesignSize.height});
+}
+
+Vec2 Monkey::somewhereIn(const rig::Box& box) {
+  return {std::clamp(chance_.uniform(box.left, box.right), 0.f, engine::kDesignSize.width),
+          std::clamp(chance_.uniform(box.bottom, box.top), 0.f, engine::kDesignSize.height)};
+}
+
+void Monkey::pause() { hands_.wait(chance_.between(0, chance_.among({3, 12, 12, kSecond}))); }
+
+}  // namespace monkey
