@@ -113,7 +113,9 @@ void Kitchen::ViewMethodStart() {
 // No touch gets here while the kitchen is paused.
 void Kitchen::touchEnded(Vec2 point) {
   if (phase_ == Phase::Opening || phase_ == Phase::Missed) return;
-  if (guide_ && !guide_->isDone()) return guide_->tap(point);
+  if (guide_ && !guide_->isDone()) {
+    return guide_->isStuck() && hud_.isPauseButtonAt(point) ? openPausePopup() : guide_->tap(point);
+  }
   if (introduction_ && introduction_->isExplaining()) return introduction_->pointAtButton();
   if (tapBoosters(point) || (introduction_ && introduction_->allowsOnlyBoosters())) return;
   if (hud_.isPauseButtonAt(point)) return openPausePopup();

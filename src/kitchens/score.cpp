@@ -15,7 +15,7 @@ constexpr int kExtraCoin = 1;
 
 int priceOf(const Dish& dish) {
   int price = std::max(0, cappedSum(savedInt(dish.plusRiseOf), -firstLaunchValue(dish.plusRiseOf)));
-  for (const StoreKey& part : dish.paidFor) price = cappedSum(price, savedInt(part));
+  for (const StoreKey& part : dish.paidFor) price = cappedSum(price, std::max(0, savedInt(part)));
   return state.DoubleMoneyUse ? cappedSum(price, price) : price;
 }
 

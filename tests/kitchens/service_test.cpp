@@ -48,6 +48,14 @@ TEST_F(Customers, TipOnlyWithHalfTheirPatienceLeft) {
   }
 }
 
+TEST_F(Customers, NeverChargeForADishWhateverTheSaveHolds) {
+  game.set("Pasta_Coin", -100);
+  play(1, ordering({{6}, {6}}));
+  game.wait(16);
+  serve(6);
+  EXPECT_EQ(progress(), 0);
+}
+
 TEST_F(Customers, LeaveAfterTheirKitchensDelays) {
   const struct {
     int kitchen;

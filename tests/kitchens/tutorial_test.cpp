@@ -86,6 +86,17 @@ TEST_F(Tutorial, GuidedFoodNeverBurnsAndGuidedCustomersNeverLeave) {
   EXPECT_EQ(progress(), 0);
 }
 
+TEST_F(Tutorial, OnlyALessonThatCannotBeFinishedLetsThePlayerPause) {
+  for (const int pans : {2, 0}) {
+    game.set("FirstTimePA1", 0);
+    game.set("PA1_Noodles_Stove", pans);
+    play(1, ordering({{1}, {6}}));
+    game.tap(kScreenCentre);
+    game.tap("KD_PA_Pause.png");
+    EXPECT_EQ(game.hasLayer("Pause_Screen_Popup"), pans == 0);
+  }
+}
+
 TEST_F(Tutorial, AnIntroductionRaisesTheCountToThreeAndEndsWithTheBoostersFirstUse) {
   const struct {
     int level;

@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "app/saved_game.h"
 #include "kitchens/cooking/props.h"
 
 namespace game::kitchens {
 namespace {
 
 constexpr double kRefillDelay = 0.5;
+constexpr int kLongestCookTime = 60;
 
 }  // namespace
 
@@ -58,6 +60,17 @@ void Worktop::UnLockItem() {
   for (Machine& machine : machines_) machine.showIfUnlocked();
   for (Topping& topping : toppings_) topping.showIfUnlocked();
   for (ManualStation& station : stations_) station.showOwned();
+}
+
+bool Worktop::isEquippedFor(const PictureName& target) const {
+  const auto hasPlace = [](const auto& kind) { return savedInt(kind.countKey) > 0; };
+  const auto works = [](const auto& kind) {
+    return cookTime(kind.cookTimeKey) <= kLongestCookTime;
+  };
+  return std::ranges::all_of(design_.containers, hasPlace) &&
+         std::ranges::all_of(design_.stations, hasPlace) &&
+         std::ranges::all_of(design_.machines, works) &&
+         (!items_.contains(target) || item(target).isVisible());
 }
 
 void Worktop::layOutPortions() {

@@ -25,6 +25,8 @@ class Worktop : public Node {
   void UnLockItem();
   // A raw food, topping or machine, by its picture.
   Sprite& item(const PictureName& name) const { return *items_.at(name); }
+  // False with a save that no play leads to: no pan, no plate, or the thing to tap still locked.
+  bool isEquippedFor(const PictureName& target) const;
   void layOutPortions();
   void wakeMachines();
   void wakeMachinesAfter(double seconds);

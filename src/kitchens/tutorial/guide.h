@@ -16,6 +16,8 @@ class Guide {
   Guide(const StageSet& set, const Lesson& lesson, Worktop& worktop, Callback begin);
 
   bool isDone() const { return step_ == lesson_.steps.size(); }
+  // The kitchen lacks what the step needs, so the player must be let out.
+  bool isStuck() const { return !worktop_.isEquippedFor(lesson_.steps[step_].tap); }
   void tap(Vec2 point);
 
  private:
