@@ -12,8 +12,13 @@ namespace {
 constexpr int kLastUntimedLevel = 30;
 constexpr int kMostItems = 3;
 constexpr int kLargestNumber = 1'000'000;
-// How many customers each kitchen holds, by restaurant; the first entry is the sixth kitchen's.
-constexpr int kMostCustomers[] = {54, 29, 29, 29, 54, 54};
+
+struct KitchenLimits {
+  int customers;
+  int itemCode;
+};
+// By restaurant; the first entry is the sixth kitchen's.
+constexpr KitchenLimits kLimits[] = {{54, 12}, {29, 6}, {29, 8}, {29, 12}, {54, 10}, {54, 12}};
 
 // A dictionary of the file, with the path that an error in it names.
 class Entries {
@@ -57,13 +62,15 @@ Entries allLevels() {
       .inner("Vendalix_Data");
 }
 
-Order readOrder(const Entries& level, int customer) {
+Order readOrder(const Entries& level, int customer, int largestCode) {
   const std::string key = "Customer_" + std::to_string(customer);
   const Entries items = level.inner(key);
   const auto count = std::ssize(items.all());
   if (count < 1 || count > kMostItems) level.fail(key, "must order 1 to 3 items");
   Order order;
-  for (int i = 1; i <= count; ++i) order.push_back(items.number("Item_" + std::to_string(i), 1));
+  for (int i = 1; i <= count; ++i) {
+    order.push_back(items.number("Item_" + std::to_string(i), 1, largestCode));
+  }
   return order;
 }
 
@@ -88,8 +95,9 @@ LevelData levelData(int level, int subLevel) {
     data.isTimed = entries.flag("TimeAvailable");
     data.seconds = entries.number("TotalTime", data.isTimed ? 1 : 0);
   }
-  const int count = entries.number("TotalCustomer", 1, kMostCustomers[RestaurantForLevel(level)]);
-  for (int c = 1; c <= count; ++c) data.customers.push_back(readOrder(entries, c));
+  const KitchenLimits& most = kLimits[RestaurantForLevel(level)];
+  const int count = entries.number("TotalCustomer", 1, most.customers);
+  for (int c = 1; c <= count; ++c) data.customers.push_back(readOrder(entries, c, most.itemCode));
   return data;
 }
 

@@ -44,6 +44,7 @@ TEST(LevelData, ThatIsBrokenEndsTheGameByNameAndLeavesTheSaveAlone) {
       {">1<", ">2<", "Level_25_2.*Customer_2"},
       {">7<", ">0<", "Level_25_2.*TotalGetCoin"},
       {">7<", ">seven<", "Level_25_2.*TotalGetCoin"},
+      {">5<", ">9<", "Level_25_2.*Customer_1.*Item_2"},
       {"Item_2", "Item_3", "Level_25_2.*Customer_1.*Item_2"},
       {"<key>Item.*</integer>", "", "Level_25_2.*Customer_1"},
       {"<key>Item.*</integer>", "$&$&", "Level_25_2.*Customer_1"},
