@@ -36,7 +36,7 @@ struct RescueOffer::Terms {
   std::string_view className;
   Mirrored SharedState::*boosters;
   std::string_view icon;
-  void (LevelHost::*grant)();
+  void (*grant)(LevelHost&);
   Wording forBooster;
   Wording forGems;
   Size textBox = {};
@@ -51,7 +51,7 @@ constexpr RescueOffer::Terms kMoreCustomers{
     .className = "ExtraCustomer_Popup",
     .boosters = &SharedState::TotalAddCustomerBooster,
     .icon = "SS_Icon_Item1.png",
-    .grant = &LevelHost::AddCustomerMethod,
+    .grant = [](LevelHost& kitchen) { kitchen.AddCustomerMethod(); },
     .forBooster = {"Add Customers", "Add 3 Customers to level !"},
     .forGems = {"Out of Customer", "Buy +3 Customer for 50"},
 };
@@ -60,7 +60,7 @@ constexpr RescueOffer::Terms kMoreTime{
     .className = "ExtraTime_Popup",
     .boosters = &SharedState::TotalAddTimeBooster,
     .icon = "SS_Icon_Item2.png",
-    .grant = &LevelHost::AfterAddTimePopup,
+    .grant = [](LevelHost& kitchen) { kitchen.AfterAddTimePopup(); },
     .forBooster = {"Add Time", "Use Add +30 Secounds!"},
     .forGems = {"Out of Time", "Buy +30 Secound for 50"},
     .lockOnClose = 0.45,
@@ -70,7 +70,7 @@ constexpr RescueOffer::Terms kSecondChance{
     .className = "SecondChance_Popup",
     .boosters = &SharedState::TotalAddSecondChanceBooster,
     .icon = "SS_Icon_Item3.png",
-    .grant = &LevelHost::ResumeView,
+    .grant = [](LevelHost& kitchen) { kitchen.ResumeView(); },
     .forBooster = {"Second Chance", "Second chance to complete your goal!"},
     .forGems = {"Second Chance", "Buy Second Chance for 50", {492, 315}},
     .textBox = {390, 73},
@@ -121,7 +121,7 @@ void RescueOffer::ContinueMethod() {
 }
 
 void RescueOffer::CallParent() {
-  (ancestor<LevelHost>()->*terms_.grant)();
+  terms_.grant(*ancestor<LevelHost>());
   removeFromParent();
 }
 
