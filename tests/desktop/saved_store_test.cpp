@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -37,6 +38,25 @@ class FullDisk {
 
  private:
   rlimit before_{};
+};
+
+// No folder is read-only to root, who therefore becomes nobody for the while.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const ScratchFolder& folder) : folder_(folder.path()) {
+    constexpr uid_t kNobody = 65534;
+    chmod(folder_.c_str(), 0555);
+    isInForce = geteuid() != 0 || seteuid(kNobody) == 0;
+  }
+  ~ReadOnlyFolder() {
+    EXPECT_EQ(seteuid(getuid()), 0);
+    chmod(folder_.c_str(), 0700);
+  }
+
+  bool isInForce;
+
+ private:
+  std::filesystem::path folder_;
 };
 
 TEST(SavedStore, TheFlushesOfAFrameSurviveAKillTogetherOrNotAtAll) {
@@ -108,6 +128,30 @@ TEST(SavedStore, AFailedWriteIsToldOnceAndTriedAgain) {
   EXPECT_THAT(
       *readSaveFile(folder.path() / "save.sqlite"),
       testing::IsSupersetOf({testing::Pair("TotalCoin", 5), testing::Pair("TotalRuby", 6)}));
+}
+
+TEST(SavedStore, InAReadOnlyFolderTheGameGoesOnFromMemoryAndSavesOnceItCan) {
+  for (const bool isDamaged : {false, true}) {
+    const ScratchFolder folder;
+    replaceSaveFile(folder.path() / "save.sqlite", {{"TotalCoin", 777}});
+    replaceSaveFile(folder.path() / "last-good.sqlite", {{"TotalCoin", 777}});
+    if (isDamaged) folder.write("save.sqlite", "rubbish");
+    const std::string before = folder.read("save.sqlite");
+    std::optional<SavedStore> store;
+    {
+      const ReadOnlyFolder readOnly(folder);
+      if (!readOnly.isInForce) GTEST_SKIP() << "there is no other user to be";
+      commit(store.emplace(folder.path()), "TotalRuby", 5);
+    }
+    EXPECT_EQ(folder.read("save.sqlite"), before);
+    rig::Rig rig;
+    store->tellPlayer();
+    EXPECT_EQ(messagesAbout(rig, "cannot be saved"), 1);
+    store->commit();
+    EXPECT_EQ(readSaveFile(folder.path() / "save.sqlite"),
+              (SavedValues{{"TotalCoin", 777}, {"TotalRuby", 5}}));
+    EXPECT_EQ(folder.read("damaged-1.sqlite"), isDamaged ? before : "");
+  }
 }
 
 TEST(SavedStore, ASecondCopyOfTheGameIsRefused) {
