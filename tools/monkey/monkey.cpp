@@ -1,6 +1,7 @@
 #include "monkey/monkey.h"
 
 #include "monkey/sights.h"
+#include "player/cook.h"
 
 namespace monkey {
 namespace {
@@ -9,16 +10,30 @@ using engine::format;
 using rig::Vec2;
 
 constexpr int kSecond = rig::FrameClock::kFramesASecond;
+constexpr rig::Box kScreen{0, 0, engine::kDesignSize.width, engine::kDesignSize.height};
 constexpr int kHour = 3600;
 constexpr int kDay = 24 * kHour;
 constexpr int kLongestWayHome = 900;
 
 // The beginnings of picture names.
-constexpr std::string_view kWaysOn[] = {
-    "MLS_Level_",      "MLS_PlayBtn",   "MLS_UnLock_Icon", "LS_GiftBox",
-    "FK_Find_Btn",     "PAD_Claim",     "RS_GiftBox",      "KD_PA_InstantServe.",
-    "KD_PA_MagicDish", "SortGems_Yes",  "LCS_GreatBtn",    "LCS_VideoBtn",
-    "KD_Challenge_Failed_TryAgain",     "PauseScreen_Continue"};
+constexpr std::string_view kWaysOn[] = {"MLS_Level_1",
+                                        "MLS_Level_2",
+                                        "MLS_Level_3",
+                                        "MLS_Level_4",
+                                        "MLS_Level_5",
+                                        "MLS_PlayBtn",
+                                        "MLS_UnLock_Icon",
+                                        "LS_GiftBox",
+                                        "FK_Find_Btn",
+                                        "PAD_Claim",
+                                        "RS_GiftBox",
+                                        "KD_PA_InstantServe.",
+                                        "KD_PA_MagicDish",
+                                        "SortGems_Yes",
+                                        "LCS_GreatBtn",
+                                        "LCS_VideoBtn",
+                                        "KD_Challenge_Failed_TryAgain",
+                                        "PauseScreen_Continue"};
 constexpr std::string_view kWaysOut[] = {"Setting_Close", "KD_PA_Pause", "PauseScreen_BacktoMap",
                                          "PAD_Claim", "NotEnoughOK"};
 
@@ -27,12 +42,14 @@ constexpr std::string_view kWaysOut[] = {"Setting_Close", "KD_PA_Pause", "PauseS
 void Monkey::play(double seconds) {
   while (hands_.secondsPlayed() < seconds) {
     const int mood = chance_.between(1, 20);
-    if (mood <= 9) {
+    if (runningKitchen() && chance_.oneIn(3)) {
+      watchLevelGoBy();
+    } else if (mood <= 10) {
       keepUp(&Monkey::wildStep, 40);
-    } else if (mood <= 15) {
+    } else if (mood <= 14) {
       keepUp(&Monkey::eagerStep, 100);
-    } else if (mood <= 17 && rig_.shows("KD_PA_Pause.png")) {
-      keepUp(&Monkey::idleStep, 150);
+    } else if (mood <= 17) {
+      keepUp(&Monkey::cookingStep, 200);
     } else {
       goHome();
     }
@@ -55,11 +72,34 @@ void Monkey::wildStep() {
 }
 
 void Monkey::eagerStep() {
-  if (chance_.oneIn(2) || !tapOneOf(thingsInFront(rig_, kWaysOn))) tapOneOf(thingsInFront(rig_));
+  std::vector<rig::Shown> ways = thingsInFront(rig_, kWaysOn);
+  // The frontmost is the newest restaurant, or the button that starts the level.
+  if (!ways.empty() && chance_.oneIn(2)) ways = {ways.back()};
+  if (chance_.oneIn(3) || !tapOneOf(ways)) tapOneOf(thingsInFront(rig_));
   pause();
 }
 
-void Monkey::idleStep() { hands_.wait(kSecond); }
+// As a good player would, but for a slip now and then.
+void Monkey::cookingStep() {
+  const game::LevelHost* kitchen = runningKitchen();
+  if (!kitchen || chance_.oneIn(8)) return eagerStep();
+  const player::Glance glance{rig_.shown(), rig_.layers()};
+  const auto& design = game::kitchens::kitchenDesign(kitchen->kitchenNumber());
+  const player::KitchenView view = player::KitchenReader(design).read(glance);
+  if (const auto move = player::Cook(design).nextMove(view, glance)) hands_.tap(move->at);
+  pause();
+}
+
+void Monkey::watchLevelGoBy() {
+  for (int seconds = chance_.between(1, 300); seconds > 0 && runningKitchen(); --seconds) {
+    hands_.wait(kSecond);
+  }
+}
+
+const game::LevelHost* Monkey::runningKitchen() const {
+  const engine::Node& screen = *engine::director().scene()->children().front();
+  return rig_.layers().size() == 1 ? dynamic_cast<const game::LevelHost*>(&screen) : nullptr;
+}
 
 // With taps alone: starting the game again would be no way out.
 void Monkey::goHome() {
@@ -76,8 +116,8 @@ void Monkey::goHome() {
 void Monkey::makeMischief() {
   const int kind = chance_.between(1, 100);
   if (kind <= 55) {
-    const Vec2 from = somewhere();
-    hands_.drag(from, chance_.oneIn(3) ? from + Vec2{3, 3} : somewhere());
+    const Vec2 from = somewhereIn(kScreen);
+    hands_.drag(from, chance_.oneIn(3) ? from + Vec2{3, 3} : somewhereIn(kScreen));
   } else if (kind <= 75) {
     hands_.run("back");
   } else if (kind <= 87) {
@@ -94,11 +134,11 @@ void Monkey::makeMischief() {
 
 // Half of the taps are aimed, at a button or at anything.
 void Monkey::tapSomewhere() {
-  if (chance_.oneIn(2) && ((chance_.oneIn(2) && tapOneOf(buttonsInFront(rig_))) ||
-                           tapOneOf(thingsInFront(rig_)))) {
+  if (chance_.oneIn(2) &&
+      ((chance_.oneIn(2) && tapOneOf(buttonsInFront(rig_))) || tapOneOf(thingsInFront(rig_)))) {
     return;
   }
-  tapOneOf({{.box = {0, 0, engine::kDesignSize.width, engine::kDesignSize.height}}});
+  tapOneOf({{.box = kScreen}});
 }
 
 // Now and then twice, in the same frame or a few frames apart.
@@ -113,13 +153,9 @@ bool Monkey::tapOneOf(const std::vector<rig::Shown>& things) {
   return true;
 }
 
-Vec2 Monkey::somewhere() {
-  return somewhereIn({0, 0, engine::kDesignSize.width, engine::kDesignSize.height});
-}
-
 Vec2 Monkey::somewhereIn(const rig::Box& box) {
-  return {std::clamp(chance_.uniform(box.left, box.right), 0.f, engine::kDesignSize.width),
-          std::clamp(chance_.uniform(box.bottom, box.top), 0.f, engine::kDesignSize.height)};
+  return {std::clamp(chance_.uniform(box.left, box.right), 0.f, kScreen.right),
+          std::clamp(chance_.uniform(box.bottom, box.top), 0.f, kScreen.top)};
 }
 
 void Monkey::pause() { hands_.wait(chance_.between(0, chance_.among({3, 12, 12, kSecond}))); }

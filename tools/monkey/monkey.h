@@ -1,7 +1,9 @@
 // The player with no plan. Chance alone would hardly ever finish a level, so the monkey has moods:
-// it runs wild, it is eager to get on, it stares at the screen, or it wants to go home to the map.
+// it runs wild, it is eager to get on, it cooks, it stares at the screen, or it wants to go home to
+// the map.
 #pragma once
 
+#include "app/routes.h"
 #include "monkey/hands.h"
 
 namespace monkey {
@@ -17,13 +19,15 @@ class Monkey {
   void keepUp(void (Monkey::*step)(), int mostSeconds);
   void wildStep();
   void eagerStep();
-  void idleStep();
+  void cookingStep();
+  void watchLevelGoBy();
   void goHome();
 
+  // Null on any other screen, and under a popup.
+  const game::LevelHost* runningKitchen() const;
   void makeMischief();
   void tapSomewhere();
   bool tapOneOf(const std::vector<rig::Shown>& things);
-  rig::Vec2 somewhere();
   rig::Vec2 somewhereIn(const rig::Box& box);
   void pause();
 

@@ -25,8 +25,8 @@ Save chooseSave(Chance& chance, Diary& diary) {
     return {};
   }
   Save save = saveAtSomeStage(chance);
-  diary.count(format("began in restaurant %d", game::RestaurantForLevel(std::min(
-                                                   save["KD_Level_Open"], game::kLastLevel))));
+  diary.count(format("began in restaurant %d",
+                     game::RestaurantForLevel(std::min(save["KD_Level_Open"], game::kLastLevel))));
   if (chance.oneIn(3)) {
     diary.count("began with absurd values");
     makeAbsurd(save, chance);

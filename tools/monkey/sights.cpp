@@ -42,10 +42,8 @@ std::vector<std::string> viewsOnScreen(const rig::Rig& rig) {
 
 std::vector<Shown> thingsInFront(const rig::Rig& rig) {
   std::vector<Shown> shown = rig.shown();
-  shown.erase(shown.begin(),
-              std::ranges::count(shown, kDim, &Shown::picture)
-                  ? std::ranges::find(shown | std::views::reverse, kDim, &Shown::picture).base()
-                  : shown.begin());
+  const auto dim = std::ranges::find(shown | std::views::reverse, kDim, &Shown::picture);
+  shown.erase(shown.begin(), dim.base());
   return shown;
 }
 

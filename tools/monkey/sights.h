@@ -12,8 +12,8 @@ std::vector<std::string> viewsOnScreen(const rig::Rig& rig);
 
 // The pictures and labels that no popup's dim covers.
 std::vector<rig::Shown> thingsInFront(const rig::Rig& rig);
-// Those of them that are buttons, or whose picture begins with one of the names.
 std::vector<rig::Shown> buttonsInFront(const rig::Rig& rig);
+// Those whose picture begins with one of the names.
 std::vector<rig::Shown> thingsInFront(const rig::Rig& rig, std::span<const std::string_view> names);
 
 }  // namespace monkey

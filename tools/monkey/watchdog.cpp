@@ -50,15 +50,16 @@ void Watchdog::beginVisit() {
       .scene = engine::director().scene(),
       .wasCompleted = game::isCompleted(game::state.SelectedLevel, game::state.SelectedSubLevel),
       .coins = rig_.get(kCoins),
-      .keys = rig_.get(kKeys), .videos = rig_.ads().shown.size()};
+      .keys = rig_.get(kKeys),
+      .videos = rig_.ads().shown.size()};
 }
 
 // A kitchen pays its coins and at most one key once, and the coins once more for a video.
 void Watchdog::checkPayment() {
   if (visit_.scene != engine::director().scene()) beginVisit();
   // A video that has finished with no popup left to pay for it is paid at the next request.
-  visit_.hasSeenVideo |= rig_.ads().shown.size() > visit_.videos ||
-                         game::state.isVideoFlag != game::VideoFlag::Idle;
+  visit_.hasSeenVideo |=
+      rig_.ads().shown.size() > visit_.videos || game::state.isVideoFlag != game::VideoFlag::Idle;
   const auto wins = std::ranges::count(rig_.layers(), "LevelComplete_Popup");
   if (wins == 0) return;
   if (!visit_.winnings) visit_.winnings = game::state.CurrentViewCoin;
@@ -68,7 +69,8 @@ void Watchdog::checkPayment() {
   if (wins > 1 || visit_.wasCompleted || coins > due || keys > 1) {
     throw Failure(format("level %d-%d is paid twice%s: %ld coins for %ld, %ld keys, %td popups",
                          game::state.SelectedLevel, game::state.SelectedSubLevel,
-                         visit_.wasCompleted ? " (it was won before)" : "", coins, due, keys, wins));
+                         visit_.wasCompleted ? " (it was won before)" : "", coins, due, keys,
+                         wins));
   }
 }
 
