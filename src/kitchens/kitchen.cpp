@@ -163,6 +163,7 @@ void Kitchen::customerDeparted(int customersLeft) {
 
 void Kitchen::breakRule(const Rule& rule, Vec2 where) {
   if (phase_ != Phase::Playing || isPaused() || !rules_.apply(rule)) return;
+  if (guide_) guide_->breakOff();
   PauseView();
   rules_.showBreak(rule, where, [this] {
     score_.handOverResults();

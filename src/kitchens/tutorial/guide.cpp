@@ -79,10 +79,20 @@ void Guide::openStep() {
   if (!opening.says.empty()) board_->showAgainAfter(opening.handDelay, opening.says);
 }
 
-void Guide::finish() {
+void Guide::breakOff() {
+  if (isDone()) return;
+  step_ = lesson_.steps.size();
+  removeHints();
+}
+
+void Guide::removeHints() {
   shade_->removeFromParent();
   hand_->removeFromParent();
   if (board_) board_->removeFromParent();
+}
+
+void Guide::finish() {
+  removeHints();
   setTutorialStage(set_.design, lesson_.stageWhenDone);
   if (lesson_.closingInputLock > 0) set_.kitchen.lockInputFor(lesson_.closingInputLock);
 }

@@ -19,11 +19,14 @@ class Guide {
   // The kitchen lacks what the step needs, so the player must be let out.
   bool isStuck() const { return !worktop_.isEquippedFor(lesson_.steps[step_].tap); }
   void tap(Vec2 point);
+  // Gives way to normal play. The lesson stays pending for the next level.
+  void breakOff();
 
  private:
   void endWelcome();
   void start();
   void openStep();
+  void removeHints();
   void finish();
 
   const StageSet& set_;
