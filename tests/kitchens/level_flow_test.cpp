@@ -128,6 +128,7 @@ class Rules : public EachKitchenTest {
     LevelData level = ordering(std::vector(12, Order{basicDish()}));
     level.*rule = true;
     giveBoosters(1);
+    game.set("TotalAddSecondChanceBooster", 1);
     playEquipped(level, places);
   }
 
@@ -141,11 +142,39 @@ class Rules : public EachKitchenTest {
     EXPECT_FALSE(game.showsText(message));
   }
 
+  // Breaks the rule in two attempts: one is continued, the other given up.
+  void expectBothEndings(bool LevelData::*rule, std::string_view message, const Callback& breakIt) {
+    for (const bool isContinued : {true, false}) {
+      playWith(rule);
+      breakIt();
+      expectOneBreak(message);
+      isContinued ? expectPlayGoesOn() : expectGivingUpFailsTheLevel();
+      EXPECT_EQ(game.get("TotalAddSecondChanceBooster"), isContinued ? 0 : 1);
+    }
+  }
+
+  const ManualStationDesign& burnFood() {
+    const ManualStationDesign& station = design().stations.front();
+    startCooking(station.foods.front());
+    game.wait(kUntilBurnt);
+    return station;
+  }
+
+ private:
   void expectPlayGoesOn() {
     takeOffer("SecondChance_Popup");
     game.wait(0.1);
     game.tap("KD_PA_InstantServe.png");
     EXPECT_EQ(game.get("TotalInstaServeBooster"), 0);
+  }
+
+  void expectGivingUpFailsTheLevel() {
+    const int waiting = ordersShown();
+    game.wait(1.1);
+    game.tap("Setting_Close.png");
+    game.wait(kUntilLost);
+    EXPECT_EQ(game.layers().back(), "LevelFailed_Popup");
+    EXPECT_EQ(ordersShown(), waiting);
   }
 };
 
@@ -157,22 +186,21 @@ TEST_P(Rules, TwoThingsBurningAtOnceShowOneBreak) {
   expectOneBreak("It's Burn");
 }
 
+TEST_P(Rules, BurntFoodBreaksItsRule) {
+  expectBothEndings(&LevelData::noBurning, "It's Burn", [this] { burnFood(); });
+}
+
 TEST_P(Rules, TheDustbinEmptiesTheSlotAndBreaksItsRule) {
-  playWith(&LevelData::noDustbin);
-  const ManualStationDesign& station = design().stations.front();
-  startCooking(station.foods.front());
-  game.wait(kUntilBurnt);
-  throwAway(station);
-  EXPECT_FALSE(game.shows(station.foods.front().burnt));
-  expectOneBreak("Don't Use Dustbin");
-  expectPlayGoesOn();
+  expectBothEndings(&LevelData::noDustbin, "Don't Use Dustbin", [this] {
+    const ManualStationDesign& station = burnFood();
+    throwAway(station);
+    EXPECT_FALSE(game.shows(station.foods.front().burnt));
+  });
 }
 
 TEST_P(Rules, ALostCustomerBreaksItsRule) {
-  playWith(&LevelData::noLostCustomer);
-  game.wait(kUntilLost + 0.1);
-  expectOneBreak("Don't Lose");
-  expectPlayGoesOn();
+  expectBothEndings(&LevelData::noLostCustomer, "Don't Lose",
+                    [this] { game.wait(kUntilLost + 0.1); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Kitchen, Rules, testing::Range(2, 7), testing::PrintToStringParamName());
