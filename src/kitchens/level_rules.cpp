@@ -9,6 +9,7 @@ constexpr double kBreakSeconds = 3;
 constexpr int kMessageOrder = 10'000'000;
 // Outlined, because it lands on whatever stands there: pale food, a bubble, the counter's edge.
 constexpr TextStyle kMessageStyle{.size = 30, .outlineWidth = 3};
+constexpr float kMessageMargin = 6;
 constexpr float kIconScale = 0.9f;
 constexpr Vec2 kIconAboveMessage{0, 50};
 constexpr Vec2 kIconAfterBreak{787, 737};
@@ -16,6 +17,15 @@ constexpr float kIconJumpHeight = 100;
 
 Action wobble() {
   return sequence({rotateTo(0.05, -10), rotateTo(0.05, 0), rotateTo(0.05, 10), rotateTo(0.05, 0)});
+}
+
+// A long message under a slot at the counter's end would run off the screen.
+void nudgeOntoScreen(Label& message) {
+  const Box box = message.boxOnScreen();
+  const float left =
+      std::clamp(box.left, kMessageMargin, kDesignSize.width - kMessageMargin - box.width());
+  const float zoom = box.width() / message.size().width;
+  message.setPosition(message.position() + Vec2{(left - box.left) / zoom, 0});
 }
 
 }  // namespace
@@ -68,6 +78,7 @@ void LevelRules::showBreak(const Rule& rule, Vec2 where, Callback afterwards) {
 
   icon_->run(sequence({jumpTo(1, message.position() + kIconAboveMessage, kIconJumpHeight), delay(1),
                        jumpTo(1, kIconAfterBreak, kIconJumpHeight)}));
+  nudgeOntoScreen(message);
 }
 
 }  // namespace game::kitchens
