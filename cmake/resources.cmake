@@ -16,7 +16,7 @@ set(assets ${PROJECT_SOURCE_DIR}/assets)
 file(MAKE_DIRECTORY ${resources})
 find_file(FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
 
-# make_resources(KIND SOURCE_GLOB COMMAND...)
+# make_resources(KIND SOURCE_GLOB COMMAND... [USES_TERMINAL]). The last word shows progress live.
 function(make_resources kind glob)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${glob} ${assets}/tools/*.py)
   set(stamp ${PROJECT_BINARY_DIR}/${kind}.stamp)
@@ -29,7 +29,8 @@ function(make_resources kind glob)
 endfunction()
 
 file(GLOB particles CONFIGURE_DEPENDS ${assets}/particles/*.plist)
-make_resources(pictures ${assets}/*.svg ${PYTHON} -B ${assets}/tools/pictures.py ${resources} ${assets})
+make_resources(pictures ${assets}/*.svg
+               ${PYTHON} -B ${assets}/tools/pictures.py ${resources} ${assets} USES_TERMINAL)
 make_resources(sounds ${assets}/sounds/*.py
                ${PYTHON} -B ${assets}/tools/sounds.py ${resources} ${assets}/sounds)
 make_resources(levels ${assets}/campaign/*.txt ${PYTHON} -B ${assets}/tools/levels.py

@@ -202,7 +202,7 @@ def build(library, out):
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         jobs = pool.map(lambda name: rasterise(sources[name], out / name), stale)
         for done, _ in enumerate(jobs, 1):
-            if done % 100 == 0:
+            if done % 50 == 0:
                 print(f"pictures: {done} of {len(stale)}", flush=True)
     for name in before.keys() - hashes.keys():
         (out / name).unlink(missing_ok=True)

@@ -26,8 +26,6 @@ class Popup : public GameLayer {
 
   Popup(std::string_view className, const Look& look);
 
-  bool isClosing() const { return isClosing_; }
-
  protected:
   Layer& content() { return content_; }
   Node& dim() { return dim_; }

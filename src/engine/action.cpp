@@ -165,14 +165,6 @@ Action rotateBy(double seconds, float degrees) {
   return {seconds, [=](Node& node) { return turn(node, degrees); }};
 }
 
-Action fadeTo(double seconds, int opacity) {
-  return {seconds, [=](Node& node) -> Action::Pose {
-            return [&node, from = node.opacity(), opacity](float t) {
-              node.setOpacity(static_cast<int>(std::lround(std::lerp(from, opacity, t))));
-            };
-          }};
-}
-
 Action animate(std::vector<std::string> pictures, double secondsEach) {
   std::vector<Action> frames;
   for (std::string& picture : pictures) {

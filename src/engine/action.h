@@ -75,7 +75,6 @@ Action scaleTo(double seconds, float scale);
 Action scaleTo(double seconds, float x, float y);
 Action rotateTo(double seconds, float degrees);
 Action rotateBy(double seconds, float degrees);
-Action fadeTo(double seconds, int opacity);
 
 // For a Sprite: shows each picture for that long, and stays on the last.
 Action animate(std::vector<std::string> pictures, double secondsEach);

@@ -87,11 +87,6 @@ void Node::stopActions() {
   for (const auto& task : tasks_) task->stopped |= !task->isTimer;
 }
 
-bool Node::hasActions() const {
-  return std::ranges::any_of(tasks_,
-                             [](const auto& task) { return !task->isTimer && !task->stopped; });
-}
-
 void Node::schedule(std::string_view name, Action action, IfPending ifPending) {
   if (ifPending == IfPending::Keep && isScheduled(name)) return;
   unschedule(name);

@@ -80,9 +80,7 @@ class Node {
   void hide() { isVisible_ = false; }
 
   virtual Transform toParent() const;
-  Vec2 toScreen(Vec2 own) const { return screenTransform()(own); }
   Vec2 fromScreen(Vec2 screen) const;
-  Box boxInParent() const { return toParent().boxAround(size_); }
   Box boxOnScreen() const { return screenTransform().boxAround(size_); }
   // Opacity 0 is still hit; scale 0, a hidden ancestor or a clipped area is not.
   bool isHit(Vec2 screen) const;
@@ -94,7 +92,6 @@ class Node {
   void after(double seconds, Callback callback);
   void stopAction(std::string_view name);
   void stopActions();
-  bool hasActions() const;
 
   // A node has at most one timer of each name. A name must outlive the node: use a literal.
   void scheduleOnce(std::string_view name, double seconds, Callback callback,
