@@ -1,7 +1,7 @@
 """Sets every goal of the campaign from what the player program achieves. All else stays as it is.
 
-A level runs to its end whatever its goal, so one play of the campaign with goals of 1 measures
-all 360. The goal is a share of the usual result of a player at a relaxed pace.
+A level runs to its end whatever its goal, so one play of the campaign without goals and rules
+measures all 360. A goal is a share of the usual result at the pace that its level expects.
 
 usage: calibrate.py CAMPAIGN_PROGRAM FOLDER
 """
@@ -14,60 +14,84 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from draft import RESTAURANTS, between
+from draft import FIRST_LEVEL_OF_RULE, RESTAURANTS, between
 
 LEVELS_TOOL = Path(__file__).parents[2] / "assets/tools/levels.py"
 GOAL = re.compile(r"^(\d+-\d)( +)(coins|dishes|hearts) +\d+", re.MULTILINE)
+RULE = re.compile("|".join(FIRST_LEVEL_OF_RULE))
 RESULT = re.compile(r"^ *(\d+-\d) +\d+ \w+ +(\d+) won", re.MULTILINE)
 
-RELAXED_TAP_INTERVAL = 0.7
-SEEDS = range(101, 113)
+SEEDS = range(101, 106)
+# Seconds between taps, and the last level that is made for that pace.
+LAST_LEVEL_AT_PACE = {1.5: 5, 1.2: 10, 1.0: 30, 0.9: 60, 0.8: 120}
+STEADY_PACE = 0.4
 # In a restaurant's first level, and in its last.
-SHARES = {"coins": (0.70, 0.85), "dishes": (0.75, 0.90), "hearts": (0.60, 0.80)}
+SHARES = {"coins": (0.75, 0.88), "dishes": (0.75, 0.88), "hearts": (0.65, 0.85)}
 SHARE_FOR_EACH_SUB_LEVEL = 0.025
-
-
-def play(program, levels_file, seed):
-    command = [program, "--levels", levels_file, "--seed", str(seed),
-               "--tap-interval", str(RELAXED_TAP_INTERVAL)]
-    run = subprocess.run(command, capture_output=True, text=True, check=False)
-    if run.returncode != 0:
-        sys.exit(f"seed {seed} was stopped with no goal in its way:\n{run.stdout[-200:]}{run.stderr}")
-    return {name: int(result) for name, result in RESULT.findall(run.stdout)}
+# A player may come to a restaurant penniless, so this much of it can be won without upgrades.
+PROGRESS_IN_BARE_KITCHEN = 0.3
+SHARE_OF_WORST_RESULT = {"coins": 0.9, "dishes": 0.95, "hearts": 0.9}
 
 
 def with_goals(text, goal_for):
     return GOAL.sub(lambda m: f"{m[1]}{m[2]}{m[3]:<6} {goal_for(m[1], m[3]):>4}", text)
 
 
-def measure(program, files):
-    with tempfile.TemporaryDirectory() as scratch, ThreadPoolExecutor() as pool:
-        for file in files:
-            Path(scratch, file.name).write_text(with_goals(file.read_text(), lambda *_: 1))
-        levels_file = Path(scratch, "levels.plist")
-        subprocess.run([sys.executable, LEVELS_TOOL, levels_file, scratch], check=True)
-        return list(pool.map(lambda seed: play(program, levels_file, seed), SEEDS))
+def write_levels_without_demands(files, folder):
+    for file in files:
+        (folder / file.name).write_text(RULE.sub("", with_goals(file.read_text(), lambda *_: 1)))
+    subprocess.run([sys.executable, LEVELS_TOOL, folder / "levels.plist", folder], check=True)
+    return folder / "levels.plist"
 
 
-def goal(name, unit, results):
-    level, sub_level = map(int, name.split("-"))
-    restaurant = next(one for one in RESTAURANTS if level in one.levels)
-    share = between(SHARES[unit], restaurant.progress(level))
-    share += SHARE_FOR_EACH_SUB_LEVEL * (sub_level - 1)
-    # No goal is beyond the relaxed player's worst day.
-    amount = min(round(share * statistics.median(results)), min(results))
-    if unit == "coins":
-        amount -= amount % (5 if amount < 200 else 10)
-    return amount
+class Player:
+    """The results of one way of playing, over all seeds."""
+
+    def __init__(self, command, *options):
+        def play(seed):
+            run = subprocess.run([*command, *map(str, options), "--seed", str(seed)],
+                                 capture_output=True, text=True, check=False)
+            if run.returncode != 0:
+                sys.exit(f"{run.args} was stopped:\n{run.stdout[-200:]}{run.stderr}")
+            return dict(RESULT.findall(run.stdout))
+
+        with ThreadPoolExecutor() as pool:
+            self.plays = list(pool.map(play, SEEDS))
+
+    def results(self, name):
+        return [int(play[name]) for play in self.plays]
+
+
+class Goals:
+    def __init__(self, command):
+        self.at_pace = {pace: Player(command, "--tap-interval", pace, "--up-to", last)
+                        for pace, last in LAST_LEVEL_AT_PACE.items()}
+        self.steady = Player(command, "--tap-interval", STEADY_PACE)
+        self.bare = Player(command, "--tap-interval", STEADY_PACE, "--no-upgrades")
+
+    def goal(self, name, unit):
+        level, sub_level = map(int, name.split("-"))
+        progress = next(one.progress(level) for one in RESTAURANTS if level in one.levels)
+        expected, *faster = [self.at_pace[pace] for pace, last in LAST_LEVEL_AT_PACE.items()
+                             if level <= last]
+        winners = [expected, *faster, self.steady]
+        if progress < PROGRESS_IN_BARE_KITCHEN:
+            winners.append(self.bare)
+        worst = min(min(player.results(name)) for player in winners)
+
+        share = between(SHARES[unit], progress) + SHARE_FOR_EACH_SUB_LEVEL * (sub_level - 1)
+        amount = round(min(share * statistics.median(expected.results(name)),
+                           SHARE_OF_WORST_RESULT[unit] * worst))
+        return amount - amount % (5 if amount < 200 else 10) if unit == "coins" else amount
 
 
 def main():
     program, folder = sys.argv[1], Path(sys.argv[2])
     files = [folder / f"{restaurant.file}.txt" for restaurant in RESTAURANTS]
-    plays = measure(program, files)
+    with tempfile.TemporaryDirectory() as scratch:
+        goals = Goals([program, "--levels", write_levels_without_demands(files, Path(scratch))])
     for file in files:
-        file.write_text(with_goals(
-            file.read_text(), lambda name, unit: goal(name, unit, [one[name] for one in plays])))
+        file.write_text(with_goals(file.read_text(), goals.goal))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "app/saved_game.h"
 #include "player/campaign.h"
 #include "rig/command_line.h"
+#include "rig/rig.h"
 
 namespace {
 

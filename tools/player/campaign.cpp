@@ -33,10 +33,10 @@ class Campaign {
 
   std::optional<SubLevel> prepareNext(int level) {
     navigator_.openHub(restaurant_, Tab::Levels);
-    if (options_.buysUpgrades && !navigator_.isHeldByTutorial()) {
-      shopper_->shop(levelsPlayed_);
-      navigator_.openHub(restaurant_, Tab::Levels);
-    }
+    const auto next = navigator_.select(level);
+    if (!next || !options_.buysUpgrades || navigator_.isHeldByTutorial()) return next;
+    shopper_->shop(next->number == 1 ? level - 1 : level);
+    navigator_.openHub(restaurant_, Tab::Levels);
     return navigator_.select(level);
   }
 
@@ -48,7 +48,6 @@ class Campaign {
       navigator_.retryAfterLoss();
       result.lastAttempt = playKitchen(hands_);
     }
-    levelsPlayed_ = std::max(levelsPlayed_, subLevel.level);
     navigator_.openHub(restaurant_, Tab::Levels);
     result.wallet = navigator_.wallet();
     results_.push_back(result);
@@ -61,7 +60,6 @@ class Campaign {
   Navigator navigator_;
   std::optional<Shopper> shopper_;
   int restaurant_ = 0;
-  int levelsPlayed_ = 0;
   std::vector<SubLevelResult> results_;
 };
 

@@ -137,13 +137,10 @@ Cook::Cook(const KitchenDesign& design) {
 std::optional<Move> Cook::nextMove(KitchenView view, const Glance& glance) const {
   const std::vector<Wish> wishes = wishesByUrgency(view.orders);
   Plan plan(std::move(view), glance);
-  std::vector<Wish> unmade;
   for (const Wish& wish : wishes) {
-    if (!plan.serve(wish.code, recipeOfCode_.at(wish.code))) unmade.push_back(wish);
-  }
-  for (const Wish& wish : unmade) {
-    if (!wish.isUrgent && unmade.front().isUrgent && plan.mostPressing()) break;
-    plan.workOn(recipeOfCode_.at(wish.code));
+    if (!wish.isUrgent && wishes.front().isUrgent && plan.mostPressing()) break;
+    const Recipe& recipe = recipeOfCode_.at(wish.code);
+    if (!plan.serve(wish.code, recipe)) plan.workOn(recipe);
   }
   if (const auto move = plan.mostPressing()) return move;
 

@@ -5,15 +5,6 @@
 #include <ranges>
 
 namespace player {
-namespace {
-
-const Shown* frontmost(const std::vector<Shown>& shown, std::string Shown::*field,
-                       std::string_view wanted) {
-  const auto found = std::ranges::find(shown | std::views::reverse, wanted, field);
-  return found == shown.rend() ? nullptr : &*found;
-}
-
-}  // namespace
 
 const Shown* Glance::picture(std::string_view name) const {
   return frontmost(shown, &Shown::picture, name);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "rig/rig.h"
+#include "rig/controls.h"
 
 namespace player {
 

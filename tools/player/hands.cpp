@@ -11,19 +11,19 @@ constexpr double kCoastingTime = 0.8;
 }  // namespace
 
 void Hands::tap(Vec2 point) {
-  rig_.tap(point);
+  controls_.tap(point);
   wait(tapInterval_);
 }
 
 void Hands::drag(Vec2 from, Vec2 to) {
-  rig_.drag(from, to);
+  controls_.drag(from, to);
   wait(kCoastingTime);
 }
 
 void Hands::wait(double seconds) {
   constexpr double kFrame = engine::Director::kTick;
   for (long frames = std::max(1L, std::lround(seconds / kFrame)); frames > 0; --frames) {
-    rig_.wait(kFrame);
+    controls_.wait(kFrame);
     seconds_ += kFrame;
     if (afterEachFrame) afterEachFrame();
   }

@@ -18,10 +18,10 @@ class DeadEnd : public std::runtime_error {
 
 class Hands {
  public:
-  explicit Hands(rig::Rig& rig, double tapInterval = kSteadyTapInterval)
-      : rig_(rig), tapInterval_(tapInterval) {}
+  explicit Hands(rig::Controls& controls, double tapInterval = kSteadyTapInterval)
+      : controls_(controls), tapInterval_(tapInterval) {}
 
-  Glance look() const { return {rig_.shown(), rig_.layers()}; }
+  Glance look() const { return {controls_.shown(), controls_.layers()}; }
   // Returns when the player is ready for the next tap.
   void tap(Vec2 point);
   // Waits for the list to stop coasting.
@@ -41,7 +41,7 @@ class Hands {
   std::function<void()> afterEachFrame;
 
  private:
-  rig::Rig& rig_;
+  rig::Controls& controls_;
   double tapInterval_;
   double seconds_ = 0;
 };

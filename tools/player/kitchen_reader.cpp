@@ -56,9 +56,14 @@ KitchenView KitchenReader::read(const Glance& glance) {
   KitchenView view{.orders = readOrders(glance), .containers = readContainers(glance)};
   for (const ManualStationDesign& station : design_.stations) {
     for (const SlotDesign& slot : station.slots) {
-      if (const auto seen = readSlot(glance, station, slot)) view.slots.push_back(*seen);
+      auto seen = readSlot(glance, station, slot);
+      if (!seen) continue;
+      int& looks = looksWhileReady_[&slot];
+      seen->looksWhileReady = looks = seen->stage == Stage::Ready ? looks + 1 : 0;
+      view.slots.push_back(*seen);
     }
   }
+  std::ranges::stable_sort(view.slots, std::greater{}, &SeenSlot::looksWhileReady);
   return view;
 }
 

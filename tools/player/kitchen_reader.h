@@ -30,12 +30,13 @@ struct SeenSlot {
   const kitchens::RawFoodDesign* food = nullptr;
   Stage stage = Stage::Empty;
   Vec2 at;
+  int looksWhileReady = 0;
 };
 
 struct KitchenView {
   std::vector<SeenOrder> orders;  // In the order of arrival.
   std::vector<SeenContainer> containers;
-  std::vector<SeenSlot> slots;
+  std::vector<SeenSlot> slots;  // The one that will burn first comes first.
 };
 
 class KitchenReader {
@@ -65,6 +66,7 @@ class KitchenReader {
   std::map<kitchens::PictureName, int> codeOfIcon_;
   std::map<kitchens::PictureName, kitchens::PictureName> stageOfLook_;
   std::map<kitchens::PictureName, FoodLook> foodOfLook_;
+  std::map<const kitchens::SlotDesign*, int> looksWhileReady_;
   // How the play layer lies on the screen.
   std::optional<Vec2> middle_;
   Vec2 scale_;

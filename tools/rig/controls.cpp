@@ -19,13 +19,15 @@ void collectLayers(const Node& node, std::vector<std::string>& names) {
   for (const auto& child : node.children()) collectLayers(*child, names);
 }
 
-std::optional<Shown> frontmost(std::vector<Shown> shown, std::string Shown::*field,
-                               std::string_view wanted) {
-  const auto found = std::ranges::find(shown | std::views::reverse, wanted, field);
-  return found == shown.rend() ? std::nullopt : std::optional(*found);
-}
+std::optional<Shown> copyOf(const Shown* one) { return one ? std::optional(*one) : std::nullopt; }
 
 }  // namespace
+
+const Shown* frontmost(const std::vector<Shown>& shown, std::string Shown::*field,
+                       std::string_view wanted) {
+  const auto found = std::ranges::find(shown | std::views::reverse, wanted, field);
+  return found == shown.rend() ? nullptr : &*found;
+}
 
 void Controls::wait(double seconds) {
   for (long frames = framesIn(seconds); frames > 0; --frames) tick();
@@ -96,11 +98,11 @@ std::vector<Shown> Controls::all(std::string_view picture) const {
 }
 
 std::optional<Shown> Controls::find(std::string_view picture) const {
-  return frontmost(shown(), &Shown::picture, picture);
+  return copyOf(frontmost(shown(), &Shown::picture, picture));
 }
 
 std::optional<Shown> Controls::findText(std::string_view text) const {
-  return frontmost(shown(), &Shown::text, text);
+  return copyOf(frontmost(shown(), &Shown::text, text));
 }
 
 }  // namespace rig

@@ -22,6 +22,10 @@ struct Shown {
   Vec2 centre() const { return box.centre(); }
 };
 
+// Of a list from back to front, the last whose picture or text is the wanted one; else null.
+const Shown* frontmost(const std::vector<Shown>& shown, std::string Shown::*field,
+                       std::string_view wanted);
+
 class Controls {
  public:
   virtual ~Controls() = default;
