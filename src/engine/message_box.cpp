@@ -1,9 +1,9 @@
 #include "engine/message_box.h"
 
-#include "engine/button.h"
 #include "engine/color_box.h"
 #include "engine/director.h"
 #include "engine/label.h"
+#include "engine/sprite.h"
 
 namespace engine {
 namespace {
@@ -17,24 +17,28 @@ constexpr TextStyle kTextStyle{.size = 24, .color = {90, 40, 16}, .box = {480, 0
 
 class MessageBox : public ColorBox {
  public:
-  MessageBox(std::string_view text, std::string_view title) : ColorBox(kDesignSize, kBlack) {
+  MessageBox(std::string_view text, std::string_view title)
+      : ColorBox(kDesignSize, kBlack), panel_(addSprite(*this, "Message_Box.png", kScreenCentre)) {
     setOpacity(kShadeOpacity);
-    // A tap beside the panel was meant for the game, and must not wipe the message away unread.
-    Button& panel =
-        addButton(*this, "Message_Box.png", kScreenCentre, [this] { removeFromParent(); });
     // Undoes the stretch of the design space.
     const Size frame = director().ports().screen.frameSize();
-    panel.setScale(kDesignSize.width / kDesignSize.height * frame.height / frame.width, 1);
-    addLabel(panel, title, kTitleStyle, kTitleAt);
-    addLabel(panel, text, kTextStyle, kTextAt);
-    addSprite(panel, "Message_OK.png", kOkAt);
+    panel_.setScale(kDesignSize.width / kDesignSize.height * frame.height / frame.width, 1);
+    addLabel(panel_, title, kTitleStyle, kTitleAt);
+    addLabel(panel_, text, kTextStyle, kTextAt);
+    addSprite(panel_, "Message_OK.png", kOkAt);
     listen();
   }
 
  private:
   Claim touchBegan(Vec2) override { return Claim::Swallow; }
+  // A tap beside the panel was meant for the game, and must not wipe the message away unread.
+  void touchEnded(Vec2 point) override {
+    if (panel_.isHit(point)) removeFromParent();
+  }
   bool wheelTurned(Vec2, float) override { return true; }
   void backKeyReleased() override { removeFromParent(); }
+
+  Sprite& panel_;
 };
 
 }  // namespace

@@ -61,6 +61,10 @@ TEST_F(Touches, AMessageBoxTakesTheTapThatClosesItWhileTheGameRunsOn) {
   rig.tap(kScreenCentre);
   EXPECT_FALSE(rig.showsText("Title"));
   EXPECT_EQ(notes, "ran ");
+
+  showMessageBox("Text", "Title");
+  rig.back();
+  EXPECT_FALSE(rig.showsText("Title"));
 }
 
 class Scrolling : public Stage {
