@@ -192,7 +192,7 @@ KitchenDesign sixthKitchen() {
       .counter = {.slots = {{{95, 485}, {350, 485}, {605, 485}, {855, 485}}},
                   .orderIcons = "PA15_Customer_Item_%d.png",
                   .bubbleAt = {99, 110},
-                  .bubbleScale = 1.15f},
+                  .bubbleScale = 0.7f},  // Three dishes must fit between the counter and the HUD.
       .service = {.chimingCodes = {9, 10}, .comboBonuses = {2, 4, 6, 8}, .praise = Praise::Labels},
       .boosters = {.flyingPictures = {"PA_Temp_Candy.png", "PA_Temp_Dish.png",
                                       "KD_PA_Temp_InstantServe.png"}},
