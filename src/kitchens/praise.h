@@ -6,6 +6,6 @@
 namespace game::kitchens {
 
 void praiseCombo(const StageSet& set, Vec2 customer, int comboCount);
-void praiseTip(const StageSet& set, Vec2 customer, int tip);
+void praiseTip(const StageSet& set, Vec2 customer, int tip, bool comesWithCombo);
 
 }  // namespace game::kitchens

@@ -54,7 +54,7 @@ void Score::AddTips(int itemCount, Vec2 customer) {
   state.TotalTipsCNT += itemCount;
   if (set_.level.goalMode == GoalMode::Hearts) ++hearts_;
   countForTask(DailyTask::Tips);
-  praiseTip(set_, customer, itemCount);
+  praiseTip(set_, customer, itemCount, comboCount_ >= kShortestCombo);
   hud_.showProgress(reached());
 }
 
