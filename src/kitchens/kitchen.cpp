@@ -31,8 +31,11 @@ StageSet setStage(const KitchenDesign& design, GameLayer& kitchen) {
   Layer& play = addLayer(kitchen);
   play.setScale(scenery.zoom * state.Scale_XY, scenery.zoom);
   play.setPosition({0, -scenery.drop});
-  addSprite(scenery.zoomsBackdrop ? play : kitchen, scenery.backdrop.picture, scenery.backdrop.at,
-            kBackdropOrder);
+  if (scenery.zoomsBackdrop) {
+    addSprite(play, scenery.backdrop.picture, scenery.backdrop.at, kBackdropOrder);
+  } else {
+    addHudSprite(kitchen, scenery.backdrop.picture, scenery.backdrop.at, kBackdropOrder);
+  }
   return {design, selectedLevelData(), kitchen, play};
 }
 
@@ -112,6 +115,7 @@ void Kitchen::ViewMethodStart() {
 
 // No touch gets here while the kitchen is paused.
 void Kitchen::touchEnded(Vec2 point) {
+  if (phase_ == Phase::Opening && set_.design.boosters.answerBeforePlay) tapBoosters(point);
   if (phase_ == Phase::Opening || phase_ == Phase::Missed) return;
   if (guide_ && !guide_->isDone()) {
     return guide_->isStuck() && hud_.isPauseButtonAt(point) ? openPausePopup() : guide_->tap(point);

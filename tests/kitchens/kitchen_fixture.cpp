@@ -91,6 +91,15 @@ void KitchenTest::throwAway(const ManualStationDesign& station) {
   tapOnWorktop(station.slots.front().at);
 }
 
+void KitchenTest::expectHeard(const std::vector<HeardTap>& taps) {
+  for (const HeardTap& tap : taps) {
+    game.takeSounds();
+    game.tap(tap.picture);
+    game.wait(tap.thenWait);
+    EXPECT_EQ(game.takeSounds(), tap.heard) << tap.picture;
+  }
+}
+
 int KitchenTest::progress() const {
   for (const rig::Shown& one : game.shown()) {
     if (one.text.ends_with("/" + std::to_string(goal_))) return std::stoi(one.text);

@@ -16,6 +16,13 @@ inline constexpr double kUntilLost = 24.6;   // ...and so is this.
 inline constexpr double kUntilBurnt = 25.1;  // From a tap on raw food, with first-launch equipment.
 inline constexpr int kOutOfReach = 9000;     // A goal.
 
+// A tap on a picture, and all that is heard from then until the wait is over.
+struct HeardTap {
+  const char* picture;
+  double thenWait;
+  std::vector<std::string> heard;
+};
+
 class KitchenTest : public testing::Test {
  protected:
   KitchenTest();
@@ -41,6 +48,7 @@ class KitchenTest : public testing::Test {
   void serve(int code);
   void makeAndServe(int code);
   void throwAway(const ManualStationDesign& station);
+  void expectHeard(const std::vector<HeardTap>& taps);
 
   // What the HUD says is reached of the goal.
   int progress() const;

@@ -198,6 +198,19 @@ TEST_P(Rules, TheDustbinEmptiesTheSlotAndBreaksItsRule) {
   });
 }
 
+TEST_P(Rules, TheLongestMessageStaysOnScreenAtEveryStation) {
+  for (const ManualStationDesign& station : kitchenDesign(GetParam()).stations) {
+    playWith(&LevelData::noDustbin, 9);
+    for (std::size_t i = 0; i < station.slots.size(); ++i) startCooking(station.foods.front());
+    game.wait(kUntilBurnt);
+    const Vec2 leftmost =
+        std::ranges::min(station.slots, {}, [](auto& one) { return one.at.x; }).at;
+    tapOnWorktop(leftmost);
+    tapOnWorktop(leftmost);
+    EXPECT_GT(game.findText("Don't Use Dustbin").value().box.left, 0) << station.picture;
+  }
+}
+
 TEST_P(Rules, ALostCustomerBreaksItsRule) {
   expectBothEndings(&LevelData::noLostCustomer, "Don't Lose",
                     [this] { game.wait(kUntilLost + 0.1); });

@@ -47,11 +47,7 @@ TEST_F(Noodles, BurnProofFoodStaysReadyAndTheBoostersInUseShowOnTheHud) {
 TEST_F(Noodles, EveryStepFromPanToCustomerHasItsSoundAtItsTime) {
   equip(1, 1);
   play(1, ordering({{2, 6}}));
-  const struct {
-    const char* tap;
-    double thenWait;
-    std::vector<std::string> heard;
-  } steps[] = {
+  expectHeard({
       {"PA1_Pasta_Bowl_1.png", 0, {}},
       {"PA1_Noodles_Raw.png", 0, {"Common_Tap.wav"}},
       {"PA1_Noodles_Raw.png", 4.9, {"Popup_Open_Sound.wav"}},
@@ -61,13 +57,7 @@ TEST_F(Noodles, EveryStepFromPanToCustomerHasItsSoundAtItsTime) {
       {"PA1_Noodles_Bowl_3.png", 0.3, {"Common_Tap.wav", "Right_Sign.wav"}},
       {"PA1_Noodles_Bowl_1.png", 0.7, {"served.wav"}},
       {"PA1_Pasta_Bowl_2.png", 0.2, {"Food_GiveTap.wav"}},
-  };
-  for (const auto& step : steps) {
-    game.takeSounds();
-    game.tap(step.tap);
-    game.wait(step.thenWait);
-    EXPECT_EQ(game.takeSounds(), step.heard) << step.tap;
-  }
+  });
 }
 
 TEST_F(Noodles, ABackRowBowlThatNobodyWantsTwitchesAndKeepsItsDishAndSize) {

@@ -61,8 +61,11 @@ TEST_F(Customers, LeaveAfterTheirKitchensDelays) {
     int kitchen;
     int code;
     std::vector<double> delays;
-  } cases[] = {
-      {1, 6, {0.7, 0.7}}, {2, 1, {1.0, 1.3, 1.6}}, {3, 9, {1.2, 1.0, 1.2}}, {4, 1, {1.0, 1.0}}};
+  } cases[] = {{1, 6, {0.7, 0.7}},
+               {2, 1, {1.0, 1.3, 1.6}},
+               {3, 9, {1.2, 1.0, 1.2}},
+               {4, 1, {1.0, 1.0}},
+               {5, 11, {1.2, 1.0, 1.2}}};
   for (const auto& one : cases) {
     equip(one.kitchen, 1);
     play(plainLevel(one.kitchen), ordering(std::vector(3, Order{one.code})), {.instantCook = true});

@@ -83,6 +83,7 @@ struct BoostersDesign {
   std::array<PictureName, kPlayBoosterCount> flyingPictures{
       "PA_Temp_CandyIcon.png", "KD_PA_MagicDishIcon.png", "KD_PA_InstantServeIcon.png"};
   bool refreshesCounts = true;
+  bool answerBeforePlay = false;  // their buttons, under the start panel
   std::vector<PlayBooster> wakeMachines;
   std::vector<PlayBooster> endIntroductions;
 };

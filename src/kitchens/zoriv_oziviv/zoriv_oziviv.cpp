@@ -194,6 +194,7 @@ KitchenDesign zorivOzivivKitchen() {
                   {.level = 78, .key = kMintKey, .item = kMint}},
       .counter = {.orderIcons = "PA_4_Customer_Item_%d.png", .limitsArrivals = true},
       .service = {.firstOfThreeHeight = 170, .leaveDelays = {1.0f}},
+      .boosters = {.answerBeforePlay = true},
       .flow = {.clockDelay = 1, .paysCoinsEarnedUnderCurtain = true},
       .guidance = {.stageKey = "FirstTimeIVPA", .stageAtSetUp = 200000},
   };
