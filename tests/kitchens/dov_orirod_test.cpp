@@ -31,43 +31,37 @@ class DovOrirod : public KitchenTest {
 
 TEST_F(DovOrirod, EachIngredientWaitsForTheOneUnderItAndOnlyATapThatActsIsHeard) {
   const std::vector<std::string> click{"Common_Tap.wav"};
-  const struct {
-    const char* tap;
-    std::vector<std::string> heard;
-    const char* thenShows;
-  } steps[] = {
-      {"PA2_Chicken_Raw.png", {"vada put in fry.wav", "served.wav"}, "PA2_Chicken_Texture_2.png"},
-      {"PA2_Kuboos_Raw.png", {}, "PA2_Chicken_Plate_1.png"},
-      {"PA2_Chicken_Stove.png", click, "PA2_Chicken_Plate_2.png"},
-      {"PA2_Chicken_Salad.png", {}, "PA2_Chicken_Plate_2.png"},
-      {"PA2_Kuboos_Raw.png", click, "PA2_Chicken_Plate_3.png"},
-      {"PA2_Chicken_Salad.png", click, "PA2_Chicken_Plate_4.png"},
-      {"PA2_Chicken_Plate_4.png", click, "PA2_Chicken_Plate_4.png"},  // Nobody has ordered it.
-      {"PA2_PannerTikka_Raw.png",
-       {"Common_Tap.wav", "vada put in fry.wav", "served.wav"},
-       "VP_Bhaji_Texture_2.png"},
-      {"PA2_PannerTikka_Raw.png", {}, "VP_Bhaji_Texture_2.png"},
-      {"VP_Bhaji_Texture_2.png", {}, "PA2_PannerTikka_Plate_1.png"},
-      {"PA2_Naan_Raw.png", click, "PA2_PannerTikka_Plate_2.png"},
-      {"PA2_PannerTikka_Plate_2.png", {}, "PA2_PannerTikka_Plate_2.png"},
-      {"VP_Bhaji_Texture_2.png", click, "PA2_PannerTikka_Plate_3.png"},
-      {"PA2_Carrot_Raw.png", {}, "PA2_PannerTikka_Plate_3.png"},
-      {"PA2_Mayones.png", click, "PA2_PannerTikka_Plate_4.png"},
-      {"PA2_Carrot_Raw.png", click, "PA2_PannerTikka_Plate_5.png"},
-      {"PA2_PannerTikka_Plate_5.png",
-       {"Common_Tap.wav", "Right_Sign.wav"},
-       "PA2_PannerTikka_Plate_1.png"},
-  };
   equip(2, 1);
   play(11, ordering({{8}}), {.instantCook = true});
   game.wait(kUntilOrder + 0.1);
-  for (const auto& step : steps) {
-    game.takeSounds();
-    game.tap(step.tap);
-    game.wait(0.6);
-    EXPECT_EQ(game.takeSounds(), step.heard) << step.tap;
-    EXPECT_TRUE(game.shows(step.thenShows)) << step.tap;
-  }
+  expectHeard({
+      {"PA2_Chicken_Raw.png",
+       0.6,
+       {"vada put in fry.wav", "served.wav"},
+       "PA2_Chicken_Texture_2.png"},
+      {"PA2_Kuboos_Raw.png", 0.6, {}, "PA2_Chicken_Plate_1.png"},
+      {"PA2_Chicken_Stove.png", 0.6, click, "PA2_Chicken_Plate_2.png"},
+      {"PA2_Chicken_Salad.png", 0.6, {}, "PA2_Chicken_Plate_2.png"},
+      {"PA2_Kuboos_Raw.png", 0.6, click, "PA2_Chicken_Plate_3.png"},
+      {"PA2_Chicken_Salad.png", 0.6, click, "PA2_Chicken_Plate_4.png"},
+      {"PA2_Chicken_Plate_4.png", 0.6, click, "PA2_Chicken_Plate_4.png"},  // Nobody has ordered it.
+      {"PA2_PannerTikka_Raw.png",
+       0.6,
+       {"Common_Tap.wav", "vada put in fry.wav", "served.wav"},
+       "VP_Bhaji_Texture_2.png"},
+      {"PA2_PannerTikka_Raw.png", 0.6, {}, "VP_Bhaji_Texture_2.png"},
+      {"VP_Bhaji_Texture_2.png", 0.6, {}, "PA2_PannerTikka_Plate_1.png"},
+      {"PA2_Naan_Raw.png", 0.6, click, "PA2_PannerTikka_Plate_2.png"},
+      {"PA2_PannerTikka_Plate_2.png", 0.6, {}, "PA2_PannerTikka_Plate_2.png"},
+      {"VP_Bhaji_Texture_2.png", 0.6, click, "PA2_PannerTikka_Plate_3.png"},
+      {"PA2_Carrot_Raw.png", 0.6, {}, "PA2_PannerTikka_Plate_3.png"},
+      {"PA2_Mayones.png", 0.6, click, "PA2_PannerTikka_Plate_4.png"},
+      {"PA2_Carrot_Raw.png", 0.6, click, "PA2_PannerTikka_Plate_5.png"},
+      {"PA2_PannerTikka_Plate_5.png",
+       0.6,
+       {"Common_Tap.wav", "Right_Sign.wav"},
+       "PA2_PannerTikka_Plate_1.png"},
+  });
 }
 
 TEST_F(DovOrirod, ACycleUnderWayFillsOnePhirniBowlButEverySoupBowl) {

@@ -96,7 +96,9 @@ void KitchenTest::expectHeard(const std::vector<HeardTap>& taps) {
     game.takeSounds();
     game.tap(tap.picture);
     game.wait(tap.thenWait);
-    EXPECT_EQ(game.takeSounds(), tap.heard) << tap.picture;
+    SCOPED_TRACE(testing::Message() << "tap " << &tap - taps.data() << ", on " << tap.picture);
+    EXPECT_EQ(game.takeSounds(), tap.heard);
+    EXPECT_TRUE(!tap.thenShows || game.shows(tap.thenShows));
   }
 }
 

@@ -21,6 +21,7 @@ struct HeardTap {
   const char* picture;
   double thenWait;
   std::vector<std::string> heard;
+  const char* thenShows = nullptr;
 };
 
 class KitchenTest : public testing::Test {

@@ -19,35 +19,23 @@ TEST_F(PunjabiTadka, NaanAndKebabShareTheTandoorAndEachTakesOnlyItsOwnToppingsIn
   equip(3, 2);
   play(31, ordering({{8}}), {.instantCook = true});
   game.wait(kUntilOrder);
-  const struct {
-    const char* tap;
-    std::vector<std::string> heard;
-    const char* thenShows;
-  } steps[] = {
-      {kRawKebab, {"vada put in fry.wav", "served.wav"}, "PA3_Kabab_Texture_2.png"},
-      {kRawNaan, {"vada put in fry.wav", "served.wav"}, "PA3_Naan_Texture_7.png"},
-      {kRawNaan, {}, "PA3_Kabab_Texture_2.png"},
-      {"PA3_Naan_Stove_2.png", {"Common_Tap.wav"}, "PA3_Naan_Plate_2.png"},
-      {"PA3_Rice_Raw.png", {}, "PA3_Naan_Plate_2.png"},
-      {"PA3_sarson.png", {}, "PA3_Naan_Plate_2.png"},
-      {"PA3_Buttor_Chicken.png", {"Common_Tap.wav"}, "PA3_Naan_Plate_3.png"},
-      {"PA3_Naan_Stove_1.png", {"Common_Tap.wav"}, "PA3_Kabab_Plate_2.png"},
-      {"PA3_Buttor_Chicken.png", {}, "PA3_Kabab_Plate_2.png"},
-      {"PA3_Salad_Raw.png", {}, "PA3_Kabab_Plate_2.png"},
-      {"PA3_Rice_Raw.png", {"Common_Tap.wav"}, "PA3_Kabab_Plate_3.png"},
-      {"PA3_Salad_Raw.png", {"Common_Tap.wav"}, "PA3_Kabab_Plate_4.png"},
-      {"PA3_Kabab_Plate_4.png", {}, "PA3_Kabab_Plate_1.png"},
-      {kRawNaan, {"vada put in fry.wav", "served.wav"}, "PA3_Naan_Texture_7.png"},
-      {"PA3_Naan_Stove_1.png", {"Common_Tap.wav"}, "PA3_Naan_Plate_2.png"},
-  };
-  for (const auto& step : steps) {
-    SCOPED_TRACE(&step - steps);
-    game.takeSounds();
-    game.tap(step.tap);
-    game.wait(0.1);
-    EXPECT_EQ(game.takeSounds(), step.heard);
-    EXPECT_TRUE(game.shows(step.thenShows));
-  }
+  expectHeard({
+      {kRawKebab, 0.1, {"vada put in fry.wav", "served.wav"}, "PA3_Kabab_Texture_2.png"},
+      {kRawNaan, 0.1, {"vada put in fry.wav", "served.wav"}, "PA3_Naan_Texture_7.png"},
+      {kRawNaan, 0.1, {}, "PA3_Kabab_Texture_2.png"},
+      {"PA3_Naan_Stove_2.png", 0.1, {"Common_Tap.wav"}, "PA3_Naan_Plate_2.png"},
+      {"PA3_Rice_Raw.png", 0.1, {}, "PA3_Naan_Plate_2.png"},
+      {"PA3_sarson.png", 0.1, {}, "PA3_Naan_Plate_2.png"},
+      {"PA3_Buttor_Chicken.png", 0.1, {"Common_Tap.wav"}, "PA3_Naan_Plate_3.png"},
+      {"PA3_Naan_Stove_1.png", 0.1, {"Common_Tap.wav"}, "PA3_Kabab_Plate_2.png"},
+      {"PA3_Buttor_Chicken.png", 0.1, {}, "PA3_Kabab_Plate_2.png"},
+      {"PA3_Salad_Raw.png", 0.1, {}, "PA3_Kabab_Plate_2.png"},
+      {"PA3_Rice_Raw.png", 0.1, {"Common_Tap.wav"}, "PA3_Kabab_Plate_3.png"},
+      {"PA3_Salad_Raw.png", 0.1, {"Common_Tap.wav"}, "PA3_Kabab_Plate_4.png"},
+      {"PA3_Kabab_Plate_4.png", 0.1, {}, "PA3_Kabab_Plate_1.png"},
+      {kRawNaan, 0.1, {"vada put in fry.wav", "served.wav"}, "PA3_Naan_Texture_7.png"},
+      {"PA3_Naan_Stove_1.png", 0.1, {"Common_Tap.wav"}, "PA3_Naan_Plate_2.png"},
+  });
 }
 
 TEST_F(PunjabiTadka, ASamosaGoesToItsFirstCodeBeforeItsSecondAndTheFryerRestartsAtOnce) {
