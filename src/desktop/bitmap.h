@@ -1,12 +1,10 @@
-// A picture's pixels in memory. Colours are premultiplied by their alpha: that blends fastest, and
-// edges do not turn dark when pixels are averaged.
+// A picture's pixels in memory, as 32-bit ARGB. Colours are premultiplied by their alpha: that
+// blends fastest, and edges do not turn dark when pixels are averaged.
 #pragma once
 
-#include <pixman.h>
+#include <cmath>
 
-#include <filesystem>
-#include <optional>
-
+#include "desktop/pixel_memory.h"
 #include "desktop/sdl.h"
 
 namespace desktop {
@@ -21,23 +19,31 @@ struct PixelSize {
   friend bool operator==(PixelSize, PixelSize) = default;
 };
 
-// pixman's handle on pixels.
-using Image = Owned<pixman_image_t, pixman_image_unref>;
+class Bitmap {
+ public:
+  static constexpr int kBytesAPixel = 4;
 
-struct Bitmap {
   // Wholly transparent.
-  static Bitmap blank(PixelSize size);
-  // Nothing when the file cannot be read.
-  static std::optional<Bitmap> load(const std::filesystem::path& file);
+  explicit Bitmap(PixelSize size) : Bitmap(size, PixelMemory(size.area() * kBytesAPixel), false) {}
+  Bitmap(PixelSize size, PixelMemory pixels, bool isOpaque);
 
-  PixelSize size() const { return {surface->w, surface->h}; }
+  PixelSize size() const { return {surface_->w, surface_->h}; }
+  long bytes() const { return static_cast<long>(memory_.size()); }
+  Uint32* pixels() const { return static_cast<Uint32*>(surface_->pixels); }
+  SDL_Surface* surface() const { return surface_.get(); }
+  bool isOpaque() const { return isOpaque_; }
+  bool isOneColor() const;
   // Smooth at any ratio.
   Bitmap resampled(PixelSize to) const;
-  Image image() const;
 
-  Surface surface;  // 32-bit ARGB.
-  bool isOpaque = false;
   Texture texture;  // Its copy on the GPU, once it has been drawn there.
+
+ private:
+  Bitmap stretched(PixelSize to) const;
+
+  PixelMemory memory_;
+  Surface surface_;
+  bool isOpaque_;
 };
 
 }  // namespace desktop

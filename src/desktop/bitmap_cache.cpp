@@ -12,6 +12,9 @@ constexpr long kFramesWorthEnlarging = 15;
 // What has not been used for this long is no longer on screen.
 constexpr long kIdleFrames = 2;
 
+// All that is kept of a bitmap of one colour, such as the dim behind a popup.
+constexpr PixelSize kDot{1, 1};
+
 // Near enough for a thing in motion.
 bool isNear(int have, int want, int full) {
   return have <= want * 2 && (have * 5 >= want * 4 || have == full);
@@ -42,6 +45,7 @@ Bitmap* BitmapCache::get(std::string_view name, PixelSize size, Fit fit, const S
     fullCopy(known->second, source);
   }
   Entry& entry = known->second;
+  if (entry.fullSize == kDot) size = kDot;
   const bool isNew = entry.firstFrame == frame_;
 
   const long frames = fit == Fit::Rough ? 0 : framesAskedFor(entry, size);
@@ -72,6 +76,7 @@ BitmapCache::Copy* BitmapCache::fullCopy(Entry& entry, const Source& source) {
   auto bitmap = entry.isUnreadable ? std::nullopt : source();
   entry.isUnreadable = !bitmap;
   if (!bitmap) return nullptr;
+  if (bitmap->isOneColor()) bitmap = bitmap->resampled(kDot);
   entry.fullSize = bitmap->size();
   return &add(entry, std::move(*bitmap));
 }
@@ -93,18 +98,18 @@ BitmapCache::Copy* BitmapCache::roughCopy(Entry& entry, PixelSize size, const So
 }
 
 BitmapCache::Copy& BitmapCache::add(Entry& entry, Bitmap bitmap) {
-  pixels_ += bitmap.size().area();
+  bytes_ += bitmap.bytes();
   return entry.copies.emplace_back(Copy{std::move(bitmap), frame_ - kIdleFrames});
 }
 
-void BitmapCache::beginFrame(long budgetInPixels) {
-  budget_ = budgetInPixels;
+void BitmapCache::beginFrame(long budgetInBytes) {
+  budget_ = budgetInBytes;
   ++frame_;
   keepToBudget();
 }
 
 void BitmapCache::keepToBudget() {
-  if (pixels_ <= budget_) return;
+  if (bytes_ <= budget_) return;
   std::vector<std::pair<Entry*, std::list<Copy>::iterator>> idle;
   for (auto& [name, entry] : entries_) {
     for (auto copy = entry.copies.begin(); copy != entry.copies.end(); ++copy) {
@@ -113,8 +118,8 @@ void BitmapCache::keepToBudget() {
   }
   std::ranges::sort(idle, {}, [](const auto& one) { return one.second->lastUse; });
   for (const auto& [entry, copy] : idle) {
-    if (pixels_ <= budget_) break;
-    pixels_ -= copy->bitmap.size().area();
+    if (bytes_ <= budget_) break;
+    bytes_ -= copy->bitmap.bytes();
     entry->copies.erase(copy);
   }
   std::erase_if(entries_, [](const auto& named) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <list>
+#include <optional>
 #include <vector>
 
 #include "desktop/bitmap.h"
@@ -22,7 +23,7 @@ class BitmapCache {
   // source gives nothing. Valid until the next call.
   Bitmap* get(std::string_view name, PixelSize size, Fit fit, const Source& source);
   // Only what is on screen is kept beyond the budget.
-  void beginFrame(long budgetInPixels);
+  void beginFrame(long budgetInBytes);
 
  private:
   struct Copy {
@@ -51,7 +52,7 @@ class BitmapCache {
   void keepToBudget();
 
   engine::ByName<Entry> entries_;
-  long pixels_ = 0;
+  long bytes_ = 0;
   long budget_ = 0;
   long frame_ = 0;
 };

@@ -28,9 +28,8 @@ void DesktopGame::run() {
       std::chrono::duration_cast<Time::duration>(std::chrono::duration<double>(Director::kTick));
   auto last = Time::now();
   while (isOpen_) {
-    SDL_Event event;
     if (!director_.isRunning()) {
-      if (SDL_WaitEvent(&event)) handle(event);
+      if (SDL_Event event; SDL_WaitEvent(&event)) handle(event);
       last = Time::now();
       continue;
     }
@@ -38,13 +37,14 @@ void DesktopGame::run() {
     const auto due = std::max<Time::rep>(1, (Time::now() - last) / kFrame);
     last += due * kFrame;
     std::this_thread::sleep_until(last);
-    while (SDL_PollEvent(&event)) handle(event);
-    showFrame(static_cast<double>(due) * Director::kTick);
+    runFrame(static_cast<double>(due) * Director::kTick);
   }
   director_.settle();
 }
 
-void DesktopGame::showFrame(double seconds) {
+void DesktopGame::runFrame(double seconds) {
+  for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  if (!director_.isRunning()) return;
   director_.advance(seconds);
   store_.tellPlayer();
   painter_.paint(director_.drawings());

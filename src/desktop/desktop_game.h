@@ -20,8 +20,8 @@ class DesktopGame {
 
   // Until the window is closed.
   void run();
-  // Runs the game for that much real time and shows the result.
-  void showFrame(double seconds);
+  // Takes in the window's events, runs the game for that much real time and shows the result.
+  void runFrame(double seconds);
 
  private:
   class SystemClock : public engine::Clock {

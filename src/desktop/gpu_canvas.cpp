@@ -31,7 +31,7 @@ SDL_Texture* GpuCanvas::textureOf(Bitmap& bitmap) {
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   if (!bitmap.texture) {
-    bitmap.texture.reset(SDL_CreateTextureFromSurface(&renderer_, bitmap.surface.get()));
+    bitmap.texture.reset(SDL_CreateTextureFromSurface(&renderer_, bitmap.surface()));
     SDL_SetTextureBlendMode(bitmap.texture.get(), kPremultiplied);
     SDL_SetTextureScaleMode(bitmap.texture.get(), SDL_ScaleModeLinear);
   }

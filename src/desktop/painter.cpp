@@ -1,6 +1,7 @@
 #include "desktop/painter.h"
 
 #include "desktop/gpu_canvas.h"
+#include "desktop/png_reader.h"
 #include "desktop/software_canvas.h"
 
 namespace desktop {
@@ -46,7 +47,7 @@ void Painter::paint(const Drawings& drawings) {
   const auto width = static_cast<float>(frame_.width);
   const auto height = static_cast<float>(frame_.height);
   toPixels_ = {{width / kDesignSize.width, 0}, {0, -height / kDesignSize.height}, {0, height}};
-  bitmaps_.beginFrame(kFramesOfBitmaps * frame_.area());
+  bitmaps_.beginFrame(kFramesOfBitmaps * frame_.area() * Bitmap::kBytesAPixel);
   canvas_->begin(frame_);
   for (const Drawing& drawing : drawings) {
     if (drawing.opacity <= 0) continue;
@@ -69,15 +70,15 @@ Stamp Painter::stampOf(const Drawing& drawing, float margin) const {
 }
 
 void Painter::paint(const Drawing& drawing, Color color) {
-  Bitmap dot = Bitmap::blank({1, 1});
-  SDL_FillRect(dot.surface.get(), nullptr,
-               SDL_MapRGB(dot.surface->format, color.red, color.green, color.blue));
+  Bitmap dot({1, 1});
+  SDL_FillRect(dot.surface(), nullptr,
+               SDL_MapRGB(dot.surface()->format, color.red, color.green, color.blue));
   canvas_->draw(stampOf(drawing, 0), dot);
 }
 
 void Painter::paint(const Drawing& drawing, const Picture* picture) {
   paint(stampOf(drawing, 0), drawing.isParticle, picture->name, [&] {
-    auto bitmap = Bitmap::load(resources_ / picture->name);
+    auto bitmap = readPng(resources_ / picture->name);
     if (!bitmap) host_.reportResource("unreadable picture " + picture->name);
     return bitmap;
   });

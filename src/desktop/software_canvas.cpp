@@ -7,7 +7,17 @@ namespace {
 
 using namespace engine;
 
+constexpr Uint32 kOpaqueBlack = 0xff000000;
+
 pixman_fixed_t fixed(float value) { return whole(value * pixman_fixed_1); }
+
+Image solid(Uint32 pixel, Uint8 opacity) {
+  const auto channel = [=](int shift) {
+    return static_cast<Uint16>((pixel >> shift & 255) * opacity / kOpaque * 0x101);
+  };
+  const pixman_color_t color{channel(16), channel(8), channel(0), channel(24)};
+  return Image(pixman_image_create_solid_fill(&color));
+}
 
 // The stamp's quad as seen from the corner of the area that is painted.
 Transform quadWithin(const Stamp& stamp, const SDL_Rect& area) {
@@ -30,7 +40,10 @@ Image sourceOf(const Stamp& stamp, const Bitmap& bitmap, const SDL_Rect& area) {
       {{fixed(back->xAxis.x), fixed(back->yAxis.x), fixed(back->origin.x)},
        {fixed(back->xAxis.y), fixed(back->yAxis.y), fixed(back->origin.y)},
        {0, 0, pixman_fixed_1}}};
-  Image source = bitmap.image();
+  // Told of no alpha pixman copies rather than blends, but it has no quick way to fade such pixels.
+  const bool covers = bitmap.isOpaque() && stamp.opacity == kOpaque;
+  Image source(pixman_image_create_bits(covers ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, size.width,
+                                        size.height, bitmap.pixels(), bitmap.surface()->pitch));
   // Upright edges are hard, so that neighbours meet without a seam; turned ones fade out.
   pixman_image_set_repeat(source.get(), stamp.isUpright() ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
   pixman_image_set_transform(source.get(), &matrix);
@@ -59,8 +72,7 @@ Image fanMask(const Stamp& stamp, const SDL_Rect& area) {
 Image maskOf(const Stamp& stamp, const SDL_Rect& area) {
   if (stamp.isDial() || (stamp.portion && !stamp.isUpright())) return fanMask(stamp, area);
   if (stamp.opacity == kOpaque) return nullptr;
-  const pixman_color_t veil{.alpha = static_cast<Uint16>(stamp.opacity * 0x101)};
-  return Image(pixman_image_create_solid_fill(&veil));
+  return solid(kOpaqueBlack, stamp.opacity);
 }
 
 }  // namespace
@@ -82,11 +94,13 @@ void SoftwareCanvas::begin(PixelSize size) {
 void SoftwareCanvas::draw(const Stamp& stamp, Bitmap& bitmap) {
   const SDL_Rect area = stamp.bounds();
   if (SDL_RectEmpty(&area)) return;
-  const Image source = sourceOf(stamp, bitmap, area);
+  const bool isFill = bitmap.size().area() == 1 && stamp.isUpright() && !stamp.isDial();
+  const Image source =
+      isFill ? solid(*bitmap.pixels(), stamp.opacity) : sourceOf(stamp, bitmap, area);
+  const Image mask = isFill ? nullptr : maskOf(stamp, area);
   if (!source) return;
   pixman_image_composite32(stamp.isAdditive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source.get(),
-                           maskOf(stamp, area).get(), frame_.get(), 0, 0, 0, 0, area.x, area.y,
-                           area.w, area.h);
+                           mask.get(), frame_.get(), 0, 0, 0, 0, area.x, area.y, area.w, area.h);
 }
 
 void SoftwareCanvas::finish() {

@@ -2,9 +2,14 @@
 // that is turned, so pixman composes the frame and the renderer is handed the result.
 #pragma once
 
+#include <pixman.h>
+
 #include "desktop/canvas.h"
 
 namespace desktop {
+
+// pixman's handle on pixels.
+using Image = Owned<pixman_image_t, pixman_image_unref>;
 
 class SoftwareCanvas : public Canvas {
  public:

@@ -72,8 +72,7 @@ Bitmap Typesetter::set(const TextBlock& block, Size box, float density) {
   const int pixels = std::max(1, whole(style.size * density));
   density = static_cast<float>(pixels) / style.size;
   const float edge = margin(style);
-  Bitmap page = Bitmap::blank(
-      {whole((box.width + 2 * edge) * density), whole((box.height + 2 * edge) * density)});
+  Bitmap page({whole((box.width + 2 * edge) * density), whole((box.height + 2 * edge) * density)});
   const float lineHeight = style.size * TextBlock::kLineHeight;
   for (const Coat& coat : coatsOf(style)) {
     float middle = (box.height - lineHeight * static_cast<float>(block.lines.size() + 1)) / 2;
@@ -90,7 +89,7 @@ Bitmap Typesetter::set(const TextBlock& block, Size box, float density) {
         if (!letters) break;
         SDL_Rect place{.x = whole(centre.x * density) - letters->w / 2,
                        .y = whole(centre.y * density) - letters->h / 2};
-        SDL_BlitSurface(letters.get(), nullptr, page.surface.get(), &place);
+        SDL_BlitSurface(letters.get(), nullptr, page.surface(), &place);
         if (outline == 0) break;
       }
     }

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "desktop/pixel_memory.h"
 #include "engine/fault.h"
 
 namespace desktop {
@@ -53,6 +54,7 @@ void request(const engine::SurfaceBits& bits) {
 }  // namespace
 
 Display::Display() {
+  growHeapInHugePages();
   // Asking Wayland where there is none prints a line of its own.
   if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || runsUnseen()) {
@@ -68,6 +70,7 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!renderer_) throw engine::Fault(std::string("Cannot open a window: ") + SDL_GetError());
+  if (isAccelerated(*renderer_)) SDL_RenderSetVSync(renderer_.get(), true);
   SDL_SetWindowMinimumSize(window_.get(), kWidth / kSmallestShare, kHeight / kSmallestShare);
   if (const Surface pixels{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_.get(), pixels.get());
 }

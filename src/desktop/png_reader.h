@@ -1,0 +1,16 @@
+// Reads the PNG files that the build makes: 8 bits a channel, with or without alpha, not
+// interlaced. A general reader takes several times as long, which shows as a hitch when a picture
+// is first drawn.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "desktop/bitmap.h"
+
+namespace desktop {
+
+// Nothing when the file is missing, damaged or of another kind.
+std::optional<Bitmap> readPng(const std::filesystem::path& file);
+
+}  // namespace desktop

@@ -1,0 +1,165 @@
+#include "desktop/painter.h"
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+
+#include "desktop/png_reader.h"
+#include "rig/rig.h"
+#include "scratch_folder.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+
+constexpr Uint32 kNothing = 0x000000;
+constexpr Uint32 kRed = 0xff0000;
+constexpr Uint32 kBlue = 0x0000ff;
+
+// One pixel to the design unit. The tile lies from (100, 100) to (200, 200).
+class PainterTest : public testing::Test {
+ protected:
+  PainterTest() {
+    const Bitmap halves({200, 200});
+    const SDL_Rect lower{0, 100, 200, 100};
+    SDL_FillRect(halves.surface(), nullptr, 0xff000000 | kRed);
+    SDL_FillRect(halves.surface(), &lower, 0xff000000 | kBlue);
+    IMG_SavePNG(halves.surface(), (folder.path() / picture.name).c_str());
+  }
+
+  Uint32 at(int x, int y) const {
+    return frame.pixels()[(frame.size().height - 1 - y) * frame.size().width + x] & 0xffffff;
+  }
+  void paint(const Drawings& drawings) {
+    painter.paint(drawings);
+    SDL_RenderFlush(renderer.get());
+  }
+  // Upper right, lower right, lower left, upper left.
+  std::vector<Uint32> quarters() const {
+    return {at(175, 175), at(175, 125), at(125, 125), at(125, 175)};
+  }
+
+  ScratchFolder folder;
+  rig::StrictHost host{folder.path()};
+  Typesetter typesetter{rig::resourceFolder() / "Font.ttf"};
+  Bitmap frame{{1024, 768}};
+  Renderer renderer{SDL_CreateSoftwareRenderer(frame.surface())};
+  Painter painter{*renderer, folder.path(), typesetter, host};
+  Picture picture{"Red_Over_Blue.png", {100, 100}};
+  Drawing tile{.content = &picture, .size = picture.size, .transform = {.origin = {100, 100}}};
+};
+
+TEST_F(PainterTest, ProgressShowsJustItsPortion) {
+  const std::pair<Portion, std::vector<Uint32>> cases[] = {
+      {{Sweep::FromLeft, 0}, {kNothing, kNothing, kNothing, kNothing}},
+      {{Sweep::FromLeft, 50}, {kNothing, kNothing, kBlue, kRed}},
+      {{Sweep::FromBottom, 50}, {kNothing, kBlue, kBlue, kNothing}},
+      {{Sweep::Clockwise, 0}, {kNothing, kNothing, kNothing, kNothing}},
+      {{Sweep::Clockwise, 25}, {kRed, kNothing, kNothing, kNothing}},
+      {{Sweep::Anticlockwise, 75}, {kNothing, kBlue, kBlue, kRed}},
+      {{Sweep::Clockwise, 100}, {kRed, kBlue, kBlue, kRed}},
+  };
+  for (const auto& [portion, expected] : cases) {
+    tile.portion = portion;
+    paint({tile});
+    EXPECT_EQ(quarters(), expected) << static_cast<int>(portion.sweep) << ", " << portion.percent;
+  }
+}
+
+TEST_F(PainterTest, ClipsToThePixel) {
+  tile.clip = {120, 0, 1024, 180};
+  paint({tile});
+  EXPECT_THAT((std::vector{at(119, 170), at(120, 170), at(199, 179), at(199, 180), at(200, 170)}),
+              testing::ElementsAre(kNothing, kRed, kRed, kNothing, kNothing));
+}
+
+TEST_F(PainterTest, OpacityLetsTheGroundThroughAndLightAddsToIt) {
+  const Drawing ground{.content = Color{0, 200, 0}, .size = kDesignSize};
+  tile.opacity = 51;
+  paint({ground, tile});
+  EXPECT_EQ(at(150, 175), 0x33a000u);
+  tile.isAdditive = true;
+  paint({ground, tile});
+  EXPECT_EQ(at(150, 175), 0x33c800u);
+  paint({ground, {.content = kBlack, .size = kDesignSize, .opacity = 51}});
+  EXPECT_EQ(at(150, 175), 0x00a000u);
+}
+
+TEST_F(PainterTest, SlantedEdgesAreSmooth) {
+  Drawing dial = tile;
+  dial.portion = {Sweep::Clockwise, 5};
+  Drawing turned = tile;
+  turned.transform = {{0.96f, 0.28f}, {-0.28f, 0.96f}, {100, 100}};
+  for (const Drawing& drawing : {dial, turned}) {
+    paint({drawing});
+    std::set<Uint32> reds;
+    for (int y = 160; y < 190; ++y) {
+      for (int x = 60; x < 170; ++x) reds.insert(at(x, y) & kRed);
+    }
+    EXPECT_GT(reds.size(), 8u);
+  }
+}
+
+TEST_F(PainterTest, AnOutlineSurroundsTheLetters) {
+  const TextBlock block{
+      "I", {"I"}, {.size = 80, .color = {255, 0, 0}, .outline = {0, 0, 255}, .outlineWidth = 5}};
+  tile.content = &block;
+  paint({tile});
+  std::vector<Uint32> bands;
+  for (int x = 100; x < 200; ++x) {
+    const Uint32 color = at(x, 150);
+    const bool isPure = color == kNothing || color == kRed || color == kBlue;
+    if (isPure && (bands.empty() || bands.back() != color)) bands.push_back(color);
+  }
+  EXPECT_THAT(bands, testing::ElementsAre(kNothing, kBlue, kRed, kBlue, kNothing));
+}
+
+TEST_F(PainterTest, ADamagedPictureIsReportedByName) {
+  const std::string whole = folder.read(picture.name);
+  folder.write(picture.name, whole.substr(0, whole.size() / 2));
+  EXPECT_THAT([&] { paint({tile}); }, testing::ThrowsMessage<std::exception>(
+                                          testing::HasSubstr("unreadable picture Red_Over_Blue")));
+}
+
+// Between them these have every kind of row, with alpha and without.
+TEST(PngReader, AgreesWithAGeneralReader) {
+  for (const char* name : {"Loading_BG.png", "MS_Title.png"}) {
+    const auto file = rig::resourceFolder() / name;
+    const Surface expected(SDL_ConvertSurfaceFormat(Surface(IMG_Load(file.c_str())).get(),
+                                                    SDL_PIXELFORMAT_ARGB8888, 0));
+    const auto bitmap = readPng(file);
+    ASSERT_TRUE(bitmap);
+    ASSERT_EQ(bitmap->size(), (PixelSize{expected->w, expected->h}));
+    long wrong = 0;
+    for (long i = 0; i < bitmap->size().area(); ++i) {
+      const Uint32 straight = static_cast<Uint32*>(expected->pixels)[i];
+      const Uint32 alpha = straight >> 24;
+      const auto channel = [&](int at) {
+        return ((straight >> at & 255) * alpha + 127) / 255 << at;
+      };
+      wrong += bitmap->pixels()[i] != (alpha << 24 | channel(16) | channel(8) | channel(0));
+    }
+    EXPECT_EQ(wrong, 0) << name;
+  }
+}
+
+TEST(BitmapCache, KeepsWhatIsOnScreenAndLetsTheOldestGo) {
+  constexpr PixelSize kSize{10, 10};
+  BitmapCache cache;
+  std::string loads;
+  for (const std::string frame : {"abc", "abc", "ab", "ab", "ab", "abc"}) {
+    cache.beginFrame(2 * kSize.area() * Bitmap::kBytesAPixel);
+    for (const char name : frame) {
+      cache.get({&name, 1}, kSize, BitmapCache::Fit::Exact, [&] {
+        loads += name;
+        Bitmap bitmap(kSize);
+        bitmap.pixels()[0] = kRed;
+        return bitmap;
+      });
+    }
+  }
+  EXPECT_EQ(loads, "abcc");
+}
+
+}  // namespace
+}  // namespace desktop

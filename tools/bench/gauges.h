@@ -1,0 +1,24 @@
+// Reading this process's time and memory, and printing a figure beside its target.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+// On a clock that all processes share.
+double nowInMilliseconds();
+// Of all threads.
+double cpuMilliseconds();
+// Resident, shared libraries included.
+double mebibytesNow();
+double mebibytesAtPeak();
+
+// The value that `share` of the values do not exceed. Throws when there are none.
+double percentile(std::vector<double> values, double share);
+
+void printHeading();
+void printFigure(std::string_view what, double value, double most, std::string_view unit,
+                 std::string_view remark);
+
+}  // namespace bench

@@ -1,0 +1,52 @@
+// Measures how light and fast the game is, in its real window and without a GPU, and prints each
+// figure beside its target. A missed target is no failure: figures depend on the machine.
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+#include "bench/gauges.h"
+#include "bench/trials.h"
+#include "bench/virtual_display.h"
+#include "rig/command_line.h"
+
+namespace {
+
+using namespace bench;
+
+void runTrial(const std::string& name) {
+  const auto trial = std::ranges::find(kTrials, name, &Trial::name);
+  if (trial == kTrials.end()) throw std::invalid_argument("there is no trial " + name);
+  trial->run();
+}
+
+bool runAllTrials() {
+  printHeading();
+  bool haveAllRun = true;
+  for (const Trial& trial : kTrials) {
+    haveAllRun &= std::system((thisProgram() + " --only " + std::string(trial.name)).c_str()) == 0;
+  }
+  return haveAllRun;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::function<void()> single;
+  const rig::CommandLine commandLine{
+      .usage = "bench [--only start|rules|drawing|endurance|minimised]",
+      .options = {{"--only", [&](const std::string& name) { single = [=] { runTrial(name); }; }}},
+      .switches = {{"--first-frame", [&] { single = showFirstFrame; }}}};
+  return commandLine.run(argc, argv, [&] {
+    std::optional<VirtualDisplay> display;
+    if (!std::getenv("DISPLAY")) display.emplace();
+    setenv("SDL_RENDER_DRIVER", "software", false);
+    // Sounds are loaded and mixed as ever, but not heard.
+    setenv("SDL_AUDIODRIVER", "dummy", false);
+    std::clog.rdbuf(nullptr);
+    if (!single) return runAllTrials() ? EXIT_SUCCESS : EXIT_FAILURE;
+    single();
+    return EXIT_SUCCESS;
+  });
+}

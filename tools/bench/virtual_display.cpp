@@ -1,0 +1,39 @@
+#include "bench/virtual_display.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <string>
+
+namespace bench {
+
+VirtualDisplay::VirtualDisplay() {
+  int ends[2];
+  if (pipe(ends) != 0 || (server_ = fork()) < 0) throw std::runtime_error("cannot start a process");
+  if (server_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0",
+           "1920x1080x24", "-nolisten", "tcp", "-noreset", nullptr);
+    _exit(EXIT_FAILURE);
+  }
+  close(ends[1]);
+  // The server finds a free display, and writes its number once it is ready.
+  std::string number;
+  for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) number += digit;
+  close(ends[0]);
+  if (number.empty()) {
+    throw std::runtime_error(
+        "there is no DISPLAY, and Xvfb is missing or does not start (Debian package: xvfb)");
+  }
+  setenv("DISPLAY", (':' + number).c_str(), true);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  kill(server_, SIGTERM);
+  waitpid(server_, nullptr, 0);
+}
+
+}  // namespace bench

@@ -1,0 +1,34 @@
+#include "bench/windowed_game.h"
+
+#include <utility>
+
+#include "bench/gauges.h"
+#include "rig/rig.h"
+
+namespace bench {
+
+using engine::director;
+using engine::Director;
+
+WindowedGame::WindowedGame() : game_(rig::resourceFolder(), saveFolder_.path()) {
+  engine::dice() = engine::Random(1);
+}
+
+void WindowedGame::tap(rig::Vec2 point) {
+  const double start = nowInMilliseconds();
+  Controls::tap(point);
+  tapMilliseconds_ += nowInMilliseconds() - start;
+}
+
+void WindowedGame::tick() {
+  const double start = nowInMilliseconds();
+  if (drawsEvery > 0 && director().frame() % drawsEvery == 0) {
+    game_.runFrame(Director::kTick);
+  } else {
+    director().advance(Director::kTick);
+  }
+  const double milliseconds = nowInMilliseconds() - start + std::exchange(tapMilliseconds_, 0);
+  if (afterEachFrame) afterEachFrame(milliseconds);
+}
+
+}  // namespace bench

@@ -1,0 +1,32 @@
+// The game as players get it, window, sound and save file included, from its first launch. Its
+// frames follow each other without a pause, and each is timed.
+#pragma once
+
+#include "desktop/desktop_game.h"
+#include "rig/controls.h"
+#include "scratch_folder.h"
+
+namespace bench {
+
+class WindowedGame : public rig::Controls {
+ public:
+  WindowedGame();
+
+  using Controls::tap;
+  void tap(rig::Vec2 point) override;
+  desktop::DesktopGame& host() { return game_; }
+
+  // One frame in this many is drawn; none for 0.
+  int drawsEvery = 1;
+  // Is told a frame's milliseconds, with those of the taps before it.
+  std::function<void(double)> afterEachFrame;
+
+ private:
+  void tick() override;
+
+  ScratchFolder saveFolder_;
+  desktop::DesktopGame game_;
+  double tapMilliseconds_ = 0;
+};
+
+}  // namespace bench
