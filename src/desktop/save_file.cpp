@@ -75,9 +75,12 @@ std::optional<SavedValues> readSaveFile(const std::filesystem::path& file) {
   // Writable, so that a transaction cut off by a crash can be rolled back.
   const Database database = open(file, SQLITE_OPEN_READWRITE);
   if (!database) return std::nullopt;
+  const int wasReadOnly = sqlite3_db_readonly(database.get(), "main");
   const Statement check = prepare(database, "PRAGMA integrity_check");
   if (!check || sqlite3_step(check.get()) != SQLITE_ROW || textOf(check) != "ok")
     return std::nullopt;
+  // One byte of the header can pass that check and forbid every write to come.
+  if (sqlite3_db_readonly(database.get(), "main") != wasReadOnly) return std::nullopt;
 
   const Statement rows = prepare(database, "SELECT key, value FROM entries");
   const Statement seal = prepare(database, "SELECT value FROM checksum");

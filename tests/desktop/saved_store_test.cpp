@@ -89,6 +89,7 @@ TEST(SavedStore, ADamagedFileIsSetAsideAndTheLastGoodCopyTakesItsPlace) {
       [](auto& bytes) { bytes.clear(); },
       [](auto& bytes) { bytes.resize(bytes.size() / 2); },
       [](auto& bytes) { bytes[3] ^= 1; },
+      [](auto& bytes) { bytes[18] ^= 4; },  // To SQLite, a sound file that is only to be read.
       [](auto& bytes) { bytes[bytes.find("TotalCoin") + 9] ^= 4; },
   };
   for (const auto& damage : damages) {
