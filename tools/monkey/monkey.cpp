@@ -1,5 +1,8 @@
 #include "monkey/monkey.h"
 
+#include "app/level_data.h"
+#include "app/restaurants.h"
+#include "app/saved_game.h"
 #include "monkey/sights.h"
 #include "player/cook.h"
 
@@ -37,6 +40,19 @@ constexpr std::string_view kWaysOn[] = {"MLS_Level_1",
 constexpr std::string_view kWaysOut[] = {"Setting_Close", "KD_PA_Pause", "PauseScreen_BacktoMap",
                                          "PAD_Claim", "NotEnoughOK"};
 
+using SubLevel = std::pair<int, int>;
+
+std::vector<SubLevel> openSubLevels(bool onlyTimed) {
+  std::vector<SubLevel> open;
+  for (int level = 1; level <= std::min(game::openedLevel(), game::kLastLevel); ++level) {
+    for (int subLevel = 1; subLevel <= game::kSubLevels; ++subLevel) {
+      if (!onlyTimed || game::levelData(level, subLevel).isTimed)
+        open.emplace_back(level, subLevel);
+    }
+  }
+  return open;
+}
+
 }  // namespace
 
 void Monkey::play(double seconds) {
@@ -52,6 +68,7 @@ void Monkey::play(double seconds) {
       keepUp(&Monkey::cookingStep, 200);
     } else {
       goHome();
+      if (chance_.oneIn(2)) jumpIntoKitchen();
     }
   }
   goHome();
@@ -88,6 +105,18 @@ void Monkey::cookingStep() {
   const player::KitchenView view = player::KitchenReader(design).read(glance);
   if (const auto move = player::Cook(design).nextMove(view, glance)) hands_.tap(move->at);
   pause();
+}
+
+// The list leads mostly to first sub-levels, which have no clock, and never to the sixth kitchen.
+void Monkey::jumpIntoKitchen() {
+  const std::vector<SubLevel> choices = openSubLevels(chance_.oneIn(3));
+  if (choices.empty()) return;
+  const auto [level, subLevel] =
+      chance_.oneIn(10) ? SubLevel{game::kLastLevel + 1, 1} : chance_.among(choices);
+  if (game::isCompleted(level, subLevel)) return;
+  hands_.run(format("level %d %d%s", level, subLevel,
+                    chance_.among(std::array{"", "", " burnproof", " instantcook doublemoney"})));
+  if (chance_.oneIn(2)) watchLevelGoBy();
 }
 
 void Monkey::watchLevelGoBy() {

@@ -20,6 +20,7 @@ class Monkey {
   void wildStep();
   void eagerStep();
   void cookingStep();
+  void jumpIntoKitchen();
   void watchLevelGoBy();
   void goHome();
 

@@ -39,8 +39,6 @@ void play(const Outing& outing, Diary& diary) {
   Chance chance(~outing.seed);
   Hands hands(rig, diary);
   hands.start(chooseSave(chance, diary));
-  // No screen leads to the sixth kitchen.
-  if (chance.oneIn(20)) hands.run("level 121 1");
   Monkey(rig, hands, chance).play(outing.seconds);
 }
 
