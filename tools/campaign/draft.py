@@ -59,7 +59,7 @@ RESTAURANTS = [
          "pasta": [Dish(6, "pasta", 1)]},
         {1: [[1], [6]]}),
     Restaurant(
-        "2_dov_orirod", "DOV & Orirod", range(11, 31), (7, 21), (1.3, 2.2),
+        "2_dov_orirod", "DOV & Orirod", range(11, 31), (7, 23), (1.3, 2.2),
         {"chicken": [Dish(2, "chicken", 11), Dish(3, "chicken with kuboos", 15),
                      Dish(4, "chicken with salad", 20)],
          "paneer": [Dish(5, "paneer tikka", 13), Dish(6, "paneer with mayonnaise", 17),
@@ -68,7 +68,7 @@ RESTAURANTS = [
          "soup": [Dish(7, "soup", 23)]},
         {11: [[2], [1]]}),
     Restaurant(
-        "3_punjabi_tadka", "Punjabi Tadka", range(31, 61), (9, 23), (1.4, 2.3),
+        "3_punjabi_tadka", "Punjabi Tadka", range(31, 61), (9, 24), (1.4, 2.3),
         {"naan": [Dish(1, "naan", 31), Dish(2, "butter chicken", 34), Dish(4, "sarson", 40)],
          "kebab": [Dish(5, "kebab", 31), Dish(6, "kebab with pulav", 33),
                    Dish(8, "kebab with salad", 38)],
