@@ -93,7 +93,7 @@ void Kitchen::StartPlayArea() {
     clock_.start();
   }
   showUnlockIfDue(set_, worktop_);
-  worktop_.layOutPortions();
+  worktop_.RotiShowMethod();
 
   if (const Introduction* introduction = dueIntroduction(set_.design)) {
     introduction_.emplace(set_, *introduction, boosters_);

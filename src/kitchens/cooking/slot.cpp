@@ -72,13 +72,13 @@ void Slot::setHeld(bool held) {
 void Slot::fill(const RawFoodDesign& food, bool isGuided) {
   food_ = &food;
   enter(Stage::Busy);
-  startMotion(isGuided);
+  FalafelAnimation(isGuided);
   const bool canBurn = !isGuided && !state.BurnproofUse;
   timer_->countDown(CookTimer::Look::Cooking, isGuided ? kGuidedCookTime : cookTime_,
                     [this, canBurn] { becomeReady(canBurn); });
 }
 
-void Slot::startMotion(bool isGuided) {
+void Slot::FalafelAnimation(bool isGuided) {
   switch (food_->motion) {
     case CookingMotion::Still: break;
     case CookingMotion::DropsIn:

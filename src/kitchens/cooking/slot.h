@@ -29,7 +29,8 @@ class Slot {
 
  private:
   void addBodyAndFood(Node& worktop, const SlotDesign& design);
-  void startMotion(bool isGuided);
+  // Any food's motion while it cooks.
+  void FalafelAnimation(bool isGuided);
   void becomeReady(bool canBurn);
   void enter(Stage stage);
 

@@ -73,19 +73,19 @@ bool Worktop::isEquippedFor(const PictureName& target) const {
          (!items_.contains(target) || item(target).isVisible());
 }
 
-void Worktop::layOutPortions() {
+void Worktop::RotiShowMethod() {
   for (ManualStation& station : stations_) {
     for (RawFood& food : station.foods()) food.layOutPortions();
   }
 }
 
-void Worktop::wakeMachines() {
+void Worktop::SoupReady() {
   for (Machine& machine : machines_) machine.wake();
 }
 
 void Worktop::wakeMachinesAfter(double seconds) {
   scheduleOnce(
-      "wake machines", seconds, [this] { wakeMachines(); }, design_.flow.timerAskedAgain);
+      "wake machines", seconds, [this] { SoupReady(); }, design_.flow.timerAskedAgain);
 }
 
 void Worktop::setHeld(bool held) {

@@ -27,8 +27,10 @@ class Worktop : public Node {
   Sprite& item(const PictureName& name) const { return *items_.at(name); }
   // False with a save that no play leads to: no pan, no plate, or the thing to tap still locked.
   bool isEquippedFor(const PictureName& target) const;
-  void layOutPortions();
-  void wakeMachines();
+  // Lays out fresh portions of the raw food that comes in them.
+  void RotiShowMethod();
+  // Wakes every automatic station.
+  void SoupReady();
   void wakeMachinesAfter(double seconds);
   // Holds all cooking. Fires, steam and what bubbles in a pot move on.
   void setHeld(bool held);

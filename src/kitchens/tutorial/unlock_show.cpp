@@ -23,7 +23,7 @@ void showUnlockIfDue(const StageSet& set, Worktop& worktop) {
     if (unlock.tutorialStage) setTutorialStage(set.design, *unlock.tutorialStage);
     worktop.UnLockItem();
     celebrate(set.play, worktop.item(unlock.item), unlock.fanfare);
-    if (unlock.wakesMachines) worktop.wakeMachines();
+    if (unlock.wakesMachines) worktop.SoupReady();
   }
 }
 
