@@ -64,15 +64,24 @@ TEST(SavedStore, TheFlushesOfAFrameSurviveAKillTogetherOrNotAtAll) {
   engine::Random random(7);
   int before = 0;
   for (int round = 0; round < 40; ++round) {
+    int firstCommit[2];
+    ASSERT_EQ(pipe(firstCommit), 0);
     const pid_t child = fork();
     if (child == 0) {
       SavedStore store(folder.path());
-      for (int frame = store.readInt("win") + 1;; ++frame) {
+      for (int frame = before + 1;; ++frame) {
         store.writeInt("win", frame);
         store.flush();
         commit(store, "key", frame);
+        if (frame == before + 1) close(firstCommit[1]);
       }
     }
+    close(firstCommit[1]);
+    // On a busy machine every kill could otherwise come before anything was written.
+    if (char none = 0; round % 2 == 1) {
+      ASSERT_EQ(read(firstCommit[0], &none, 1), 0);
+    }
+    close(firstCommit[0]);
     usleep(random.between(0, 30'000));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
@@ -80,7 +89,7 @@ TEST(SavedStore, TheFlushesOfAFrameSurviveAKillTogetherOrNotAtAll) {
     ASSERT_EQ(store.readInt("win"), store.readInt("key"));
     ASSERT_GE(store.readInt("win"), std::exchange(before, store.readInt("win")));
   }
-  EXPECT_GT(before, 0);
+  EXPECT_GE(before, 20);
   EXPECT_FALSE(exists(folder.path() / "damaged-1.sqlite"));
 }
 
