@@ -99,7 +99,8 @@ void LevelComplete_Popup::doubleCoins() {
   state.TotalCoin.add(coins);
   watch_->setScale(0);
   continue_->setPosition(kContinueAloneAt);
-  scheduleEvery(kCountUp, kSecondsPerCoin, [this, coins] { UpdateCoinMethod(2 * coins); });
+  scheduleEvery(kCountUp, kSecondsPerCoin,
+                [this, coins] { UpdateCoinMethod(cappedSum(coins, coins)); });
 }
 
 void LevelComplete_Popup::UpdateCoinMethod(int target) {

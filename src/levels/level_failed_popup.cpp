@@ -22,7 +22,7 @@ int reached(GoalMode mode) {
 
 int wholePercentOfGoal() {
   const LevelData level = selectedLevelData();
-  return level.goal > 0 ? reached(level.goalMode) * 100 / level.goal : 100;
+  return level.goal > 0 ? std::min(reached(level.goalMode), level.goal) * 100 / level.goal : 100;
 }
 
 }  // namespace

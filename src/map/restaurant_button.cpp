@@ -58,7 +58,7 @@ void RestaurantButton::touchMoved(Vec2 point) {
 }
 
 void RestaurantButton::addKeyCounter() {
-  const int keysSpent = (openedLevel() - 1) / kLevelsInBlock * kLevelsInBlock;
+  const int keysSpent = (std::max(openedLevel(), 1) - 1) / kLevelsInBlock * kLevelsInBlock;
   const int keysWon = cappedSum(keysSpent, savedInt("KeyCollection"));
   Sprite& cap = addSprite(*this, "MLS_CapBackPart.png", size().centre());
   addLabel(cap, format("%d/%d", keysWon, restaurant(index_).keysNeeded()), kKeyCountStyle,

@@ -194,6 +194,15 @@ TEST_F(LevelPopups, TheThirdWinBringsAnInterstitialThatDoublesNothing) {
   EXPECT_EQ(game.get("TotalCoin"), 230);
 }
 
+TEST_F(LevelPopups, DoubledWinningsStopAtTheLargestNumber) {
+  state.CurrentViewCoin = std::numeric_limits<int>::max() - 5;
+  open(addPopup<LevelComplete_Popup>);
+  game.tap("LCS_VideoBtn.png");
+  game.wait(5);
+  EXPECT_TRUE(game.showsText("X 2147483647"));
+  EXPECT_EQ(game.get("TotalCoin"), std::numeric_limits<int>::max());
+}
+
 TEST_F(LevelPopups, AVideoDoublesTheCoinsOnceAndOnlyIfItComes) {
   state.CurrentViewCoin = 120;
   open(addPopup<LevelComplete_Popup>);
