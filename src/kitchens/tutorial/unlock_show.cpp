@@ -11,7 +11,7 @@ void celebrate(Node& play, Sprite& item, Fanfare fanfare) {
   addParticles(play, "EGT1CChikenAdd.plist", item.position(), kSparkleOrder);
   if (fanfare != Fanfare::SparkleAndPop) return;
   item.setScale(0);
-  item.run(sequence({delay(0.5), scaleTo(0.2, 1.2f), scaleTo(0.2, 1)}));
+  item.run(sequence({delay(0.5), show(), scaleTo(0.2, 1.2f), scaleTo(0.2, 1)}));
 }
 
 }  // namespace
