@@ -93,7 +93,8 @@ LevelData levelData(int level, int subLevel) {
                  .noLostCustomer = entries.flag("DontloseCustomer")};
   if (level > kLastUntimedLevel) {
     data.isTimed = entries.flag("TimeAvailable");
-    data.seconds = entries.number("TotalTime", data.isTimed ? 1 : 0);
+    // A clock with no time on it runs out at its first tick.
+    data.seconds = entries.number("TotalTime", -kLargestNumber);
   }
   const KitchenLimits& most = kLimits[RestaurantForLevel(level)];
   const int count = entries.number("TotalCustomer", 1, most.customers);

@@ -93,6 +93,13 @@ TEST_F(LevelFlow, MoreTimeDropsAPendingCheckAndBringsCustomersWhenAllHaveGone) {
   }
 }
 
+TEST_F(LevelFlow, AClockWithNoTimeOnItRunsOutAtItsFirstTick) {
+  play(31, timed(ordering({{9}}), 0));
+  EXPECT_THAT(game.layers(), ElementsAre("PlayArea_3"));
+  game.wait(1.1);
+  EXPECT_THAT(game.layers(), ElementsAre("PlayArea_3", "ExtraTime_Popup"));
+}
+
 TEST_F(LevelFlow, TheFirstKitchenHasNoRules) {
   LevelData level = ordering({{1}, {1}});
   level.noLostCustomer = true;
