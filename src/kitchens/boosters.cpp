@@ -23,16 +23,18 @@ Boosters::Boosters(const StageSet& set, Node& hud, Counter& counter, Service& se
   }
   if (!set.design.boosters.refreshesCounts) return;
   // The shop can open over a running kitchen.
-  set.kitchen.scheduleEvery("booster refresh", kRefreshInterval, [this] {
-    for (BoosterButton& button : buttons_) button.refreshCount();
-  });
+  set.kitchen.scheduleEvery("booster refresh", kRefreshInterval, [this] { ScheduleMethod(); });
+}
+
+void Boosters::ScheduleMethod() {
+  for (BoosterButton& button : buttons_) button.refreshCount();
 }
 
 Boosters::Outcome Boosters::tap(Vec2 point) {
   for (const PlayBooster booster : kAll) {
     if (booster < firstUsable_ || !button(booster).takes(point)) continue;
     firstUsable_ = PlayBooster::Candy;
-    playSound(kTapSound);
+    playSound(CommonTap);
     if (std::ranges::count(set_.design.boosters.wakeMachines, booster)) {
       worktop_.wakeMachinesAfter(kWakeDelay);
     }

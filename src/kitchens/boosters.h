@@ -21,6 +21,8 @@ class Boosters {
   Outcome tap(Vec2 point);
 
  private:
+  // Reads the counts from the save again.
+  void ScheduleMethod();
   Outcome use(PlayBooster booster);
   bool endsIntroduction(PlayBooster booster) const;
   bool act(PlayBooster booster);

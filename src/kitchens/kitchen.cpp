@@ -80,8 +80,8 @@ Worktop& Kitchen::addWorktop() {
             const bool isPassedOver = counter_.asksFirstForOtherThan(dish.code);
             return Containers::Reception{service_.ItemValidation(dish, at), isPassedOver};
           },
-      .foodBurnt = [this](Vec2 where) { breakRule(kNoBurning, where); },
-      .dustbinUsed = [this](Vec2 where) { breakRule(kNoDustbin, where); }};
+      .BurnItemCall = [this](Vec2 where) { breakRule(kNoBurning, where); },
+      .isDustbinUseCall = [this](Vec2 where) { breakRule(kNoDustbin, where); }};
   return set_.play.add(std::make_unique<Worktop>(set_.design, std::move(events)));
 }
 
@@ -118,7 +118,8 @@ void Kitchen::touchEnded(Vec2 point) {
   if (phase_ == Phase::Opening && set_.design.boosters.answerBeforePlay) tapBoosters(point);
   if (phase_ == Phase::Opening || phase_ == Phase::Missed) return;
   if (guide_ && !guide_->isDone()) {
-    return guide_->isStuck() && hud_.isPauseButtonAt(point) ? openPausePopup() : guide_->tap(point);
+    return guide_->isStuck() && hud_.isPauseButtonAt(point) ? openPausePopup()
+                                                            : guide_->Indication1(point);
   }
   if (introduction_ && introduction_->isExplaining()) return introduction_->pointAtButton();
   if (tapBoosters(point) || (introduction_ && introduction_->allowsOnlyBoosters())) return;
@@ -169,10 +170,12 @@ void Kitchen::breakRule(const Rule& rule, Vec2 where) {
   if (phase_ != Phase::Playing || isPaused() || !rules_.apply(rule)) return;
   if (guide_) guide_->breakOff();
   PauseView();
-  rules_.showBreak(rule, where, [this] {
-    score_.handOverResults();
-    open<SecondChance_Popup>(*this);
-  });
+  rules_.showBreak(rule, where, [this] { OpenSecondChancePopup(); });
+}
+
+void Kitchen::OpenSecondChancePopup() {
+  score_.handOverResults();
+  open<SecondChance_Popup>(*this);
 }
 
 // Both the clock and the last departure lead here; whichever comes second finds it decided.
@@ -199,16 +202,19 @@ void Kitchen::CallLevelCompletePopup() {
 void Kitchen::offerRescue() {
   phase_ = Phase::Missed;
   score_.handOverResults();
-  if (set_.level.isTimed) {
-    PauseView();
-    open<ExtraTime_Popup>(*this);
-    return;
-  }
-  const Callback offer = [this] { open<ExtraCustomer_Popup>(*this); };
+  if (set_.level.isTimed) return AddTimePopupOpen();
   const double wait = set_.design.flow.customersOfferDelay;
-  if (wait == 0) return offer();
+  if (wait == 0) return AddCustomerPopupOpen();
   lockInputFor(wait);
-  after(wait, offer);
+  after(wait, [this] { AddCustomerPopupOpen(); });
+}
+
+// Everybody has left, so the kitchen runs on under this offer.
+void Kitchen::AddCustomerPopupOpen() { open<ExtraCustomer_Popup>(*this); }
+
+void Kitchen::AddTimePopupOpen() {
+  PauseView();
+  open<ExtraTime_Popup>(*this);
 }
 
 void Kitchen::AddCustomerMethod() {

@@ -39,10 +39,13 @@ class Kitchen : public GameLayer, public LevelHost {
   void openPausePopup();
   void customerDeparted(int customersLeft);
   void breakRule(const Rule& rule, Vec2 where);
+  void OpenSecondChancePopup();
   void LevelComplete();
   void win();
   void CallLevelCompletePopup();
   void offerRescue();
+  void AddCustomerPopupOpen();
+  void AddTimePopupOpen();
 
   int number_;
   StageSet set_;

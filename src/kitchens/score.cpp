@@ -39,7 +39,7 @@ void Score::addDish(int code, Vec2 customer) {
 }
 
 void Score::ComboMethod(Vec2 customer) {
-  hud_.runComboWindow(++comboCount_, [this] { comboCount_ = 0; });
+  hud_.runComboWindow(++comboCount_, [this] { ResetCombo(); });
   if (comboCount_ < kShortestCombo) return;
   const std::vector<int>& bonuses = set_.design.service.comboBonuses;
   const int bonus = bonuses[std::min<int>(comboCount_ - kShortestCombo, bonuses.size() - 1)];

@@ -26,6 +26,7 @@ class Score {
  private:
   int reached() const;
   void ComboMethod(Vec2 customer);
+  void ResetCombo() { comboCount_ = 0; }
 
   const StageSet& set_;
   Hud& hud_;

@@ -5,6 +5,7 @@
 namespace game::kitchens {
 namespace {
 
+constexpr auto ServedSound = "Right_Sign.wav";
 constexpr float kLeastPatienceForTip = 50;
 constexpr double kTidyDelay = 1;
 constexpr double kBoosterLeaveDelay = 1;
@@ -46,7 +47,7 @@ void Service::MagicDishChecker(int code) {
 void Service::renewPatience(Customer& customer) {
   const Staging* staging = pendingStaging(set_.design);
   if (staging && !staging->servingStartsPatience) return customer.bubble().patience().refill();
-  customer.bubble().patience().restart();
+  customer.bubble().patience().CustomerProgress();
 }
 
 void Service::flyDish(const Dish& dish, Vec2 from, Vec2 to) {
@@ -68,7 +69,7 @@ void Service::handOver(Customer& customer, int code, const ServeTiming& timing) 
   }
   renewPatience(customer);
   if (std::ranges::count(design_.chimingCodes, code)) {
-    counter_.after(timing.landing, [] { playSound("Right_Sign.wav"); });
+    counter_.after(timing.landing, [] { playSound(ServedSound); });
   }
   const Staging* staging = pendingStaging(set_.design);
   if (!staging || staging->tidiesBubbles) {

@@ -53,7 +53,7 @@ TEST_F(SixthKitchen, ADuckWaitsForBeansAndASausageForBread) {
   for (auto tap : {"PA6_Duck_Pan.png", "PA6_Sausage_Raw.png"}) game.tap(tap);
   EXPECT_TRUE(game.shows("PA6_Cassoulet_Plate_3.png"));
   // The first tap that nothing took has started the oven ahead of its time.
-  EXPECT_THAT(game.takeSounds(), ElementsAre(kSizzleSound, kTapSound));
+  EXPECT_THAT(game.takeSounds(), ElementsAre(kSizzleSound, CommonTap));
 }
 
 void expectClearOf(const rig::Shown& control, const std::vector<rig::Shown>& dishes) {

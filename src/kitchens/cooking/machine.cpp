@@ -40,7 +40,7 @@ void Machine::showIfUnlocked() {
   for (Sprite* part : parts_) part->setVisible(areUnlocked(design_.unlockKeys));
 }
 
-void Machine::wake() {
+void Machine::MakePasta() {
   auto wanted = std::ssize(containers_.at(design_.onto));
   if (design_.batching == Batching::OneAtATime) {
     wanted = runningCycles_ == 0 && (wanted > 0 || containers_.firstAt(design_.alsoStartsFor));
@@ -57,12 +57,12 @@ void Machine::startCycle() {
   const bool isQuick = design_.quickOnFirstVisit && tutorialStage(kitchen_) == kFirstVisit;
   ++runningCycles_;
   respond(*body_, design_.onStart);
-  startMotion(!isQuick);
+  PastaAnimation(!isQuick);
   timer_->countDown(CookTimer::Look::Cooking, isQuick ? kFirstVisitCookTime : cookTime_,
-                    [this] { endCycle(); });
+                    [this] { PastaFillBowl(); });
 }
 
-void Machine::endCycle() {
+void Machine::PastaFillBowl() {
   --runningCycles_;
   stopMotion();
   std::vector<Container*> empty = containers_.at(design_.onto);
@@ -73,7 +73,7 @@ void Machine::endCycle() {
   if (design_.wakesMachinesAfterFilling) wakeAll_();
 }
 
-void Machine::startMotion(bool stirsContents) {
+void Machine::PastaAnimation(bool stirsContents) {
   stopMotion();
   if (design_.frames) body_->run(forever(playOnce(*design_.frames)), kMotion);
   if (fan_) fan_->run(forever(rotateBy(1, kFanDegreesPerSecond)), kMotion);

@@ -15,13 +15,14 @@ class Machine {
   const MachineDesign& design() const { return design_; }
   Sprite& body() const { return *body_; }
   void showIfUnlocked();
-  void wake();
+  // Starts cooking if a container is empty. Every machine takes its names from the pasta pot.
+  void MakePasta();
   void setHeld(bool held);
 
  private:
   void startCycle();
-  void endCycle();
-  void startMotion(bool stirsContents);
+  void PastaFillBowl();
+  void PastaAnimation(bool stirsContents);
   void stopMotion();
 
   const MachineDesign& design_;

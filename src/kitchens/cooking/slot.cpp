@@ -98,7 +98,7 @@ void Slot::FalafelAnimation(bool isGuided) {
 
 void Slot::becomeReady(bool canBurn) {
   if (food_->motion == CookingMotion::Loops) foodSprite_->stopAction(kMotion);
-  playSound(kReadySound);
+  playSound(KachoriReadySound);
   enter(Stage::Ready);
   if (!canBurn) return;
   timer_->countDown(CookTimer::Look::Warning, kBurnWindow, [this] {

@@ -39,14 +39,14 @@ void Worktop::addMachine(const MachineDesign& design) {
   items_[design.body.picture] = &machine.body();
   // A machine in the tap order is woken by any tap that gets as far as it.
   targets_[design.body.picture] = [&machine](const Tap&) {
-    machine.wake();
+    machine.MakePasta();
     return kPassedOn;
   };
 }
 
 void Worktop::addStation(const ManualStationDesign& design) {
   ManualStation& station = stations_.emplace_back(
-      *this, design, containers_, design_.scenery.timersHaveCovers, events_.foodBurnt);
+      *this, design, containers_, design_.scenery.timersHaveCovers, events_.BurnItemCall);
   targets_[design.picture] = [&station](const Tap& tap) { return station.tapReadyFood(tap); };
   for (RawFood& food : station.foods()) {
     const PictureName& name = food.design().source.picture;
@@ -80,7 +80,7 @@ void Worktop::RotiShowMethod() {
 }
 
 void Worktop::SoupReady() {
-  for (Machine& machine : machines_) machine.wake();
+  for (Machine& machine : machines_) machine.MakePasta();
 }
 
 void Worktop::wakeMachinesAfter(double seconds) {
@@ -99,7 +99,7 @@ void Worktop::refill(const ContainerDesign& emptied) {
   for (Machine& machine : machines_) {
     if (machine.design().onto != emptied.empty) continue;
     if (machine.design().restart == Restart::AloneAtOnce) {
-      machine.wake();
+      machine.MakePasta();
     } else {
       wakeMachinesAfter(kRefillDelay);
     }
@@ -122,7 +122,7 @@ bool Worktop::throwsAway(const Tap& tap) {
     const int second = wallClock().localTime().tm_sec;
     if (std::exchange(lastBurntTapSecond_, second) != second) return false;
     slot->empty();
-    events_.dustbinUsed(slot->body().position());
+    events_.isDustbinUseCall(slot->body().position());
     playSound(design_.flow.dustbinSound);
     return true;
   }

@@ -15,8 +15,8 @@ class Worktop : public Node {
  public:
   struct Events {
     Containers::Offer dishOffered;
-    std::function<void(Vec2 where)> foodBurnt;
-    std::function<void(Vec2 where)> dustbinUsed;
+    std::function<void(Vec2 where)> BurnItemCall;
+    std::function<void(Vec2 where)> isDustbinUseCall;
   };
 
   Worktop(const KitchenDesign& design, Events events);

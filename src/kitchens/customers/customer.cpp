@@ -42,13 +42,13 @@ Vec2 Customer::arrive(int counterSlot, Callback patienceRunOut) {
 void Customer::walkIn(int counterSlot, Callback patienceRunOut) {
   const Vec2 place = arrive(counterSlot, std::move(patienceRunOut));
   run(jumpTo(kWalkInSeconds, place, 7, 6));
-  bubble_->openAfter(kBubbleDelay);
-  bubble_->patience().restart(kPatienceDelay);
+  bubble_->ThinkPopupOpen(kBubbleDelay);
+  bubble_->patience().CustomerProgress(kPatienceDelay);
 }
 
 void Customer::appear(int counterSlot, const Staging& staging, Callback patienceRunOut) {
   setPosition(arrive(counterSlot, std::move(patienceRunOut)));
-  bubble_->openAfter(staging.bubbleDelay);
+  bubble_->ThinkPopupOpen(staging.bubbleDelay);
   bubble_->patience().hold(staging.patience);
 }
 

@@ -16,8 +16,8 @@ constexpr float kIconRows[3][3] = {{88}, {48, 128}, {17, 88, 159}};
 constexpr float kTickRows[3][3] = {{88}, {40, 120}, {17, 88, 159}};
 constexpr float kTidiedRows[3][3] = {{76}, {40, 120}, {17, 88, 159}};
 
-Sprite& addOnRow(Node& bubble, std::string_view picture, float y) {
-  Sprite& sprite = addSprite(bubble, picture, {kColumn, y});
+Sprite& addStanding(Node& bubble, std::string_view picture) {
+  Sprite& sprite = addSprite(bubble, picture, {});
   sprite.setAnchor({0.5f, 0});
   return sprite;
 }
@@ -32,12 +32,20 @@ OrderBubble::OrderBubble(const StageSet& set, const Order& order, Callback patie
   setAnchor(kAnchor);
   setScale(0);
   hide();
-  const auto layout = order.size() - 1;
   for (const int code : order) {
-    Sprite& icon = addOnRow(*this, design_.orderIcon(code), kIconRows[layout][items_.size()]);
-    Sprite& tick = addOnRow(*this, "KD_Popup_Right_Icon.png", kTickRows[layout][items_.size()]);
+    Sprite& icon = addStanding(*this, design_.orderIcon(code));
+    Sprite& tick = addStanding(*this, "KD_Popup_Right_Icon.png");
     tick.hide();
     items_.push_back({code, &icon, &tick});
+  }
+  ChangePopupItemPOS();
+}
+
+void OrderBubble::ChangePopupItemPOS() {
+  const int layout = itemCount() - 1;
+  for (int row = 0; row < itemCount(); ++row) {
+    items_[row].icon->setPosition({kColumn, kIconRows[layout][row]});
+    items_[row].tick->setPosition({kColumn, kTickRows[layout][row]});
   }
 }
 
@@ -61,9 +69,9 @@ Vec2 OrderBubble::landingOffset(int code) const {
   return {kBubbleMiddle.x, heights[owedCodes().size() - 1][firstOwed(code)]};
 }
 
-void OrderBubble::openAfter(double seconds) {
-  run(sequence({delay(seconds), engine::show(),
-                call([this] { playSounds(design_.counter.onBubble); }),
+void OrderBubble::ThinkPopupOpen(double delaySeconds) {
+  run(sequence({delay(delaySeconds), engine::show(),
+                call([this] { playSounds(design_.counter.PopupOpenSound); }),
                 scaleTo(kOpeningSeconds, design_.counter.bubbleScale)}));
 }
 

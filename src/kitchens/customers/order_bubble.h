@@ -18,7 +18,7 @@ class OrderBubble : public Sprite {
   // From the customer to where a dish of that code, which must be owed, lands.
   Vec2 landingOffset(int code) const;
 
-  void openAfter(double seconds);
+  void ThinkPopupOpen(double delaySeconds);
   void tickOff(int code, const ServeTiming& timing);
   // Closes the gaps that served dishes have left.
   void AfterDishCompletePopup();
@@ -31,6 +31,8 @@ class OrderBubble : public Sprite {
     bool isOwed = true;
   };
 
+  // Spreads the whole order over the bubble.
+  void ChangePopupItemPOS();
   int firstOwed(int code) const;
 
   const KitchenDesign& design_;

@@ -6,15 +6,16 @@ namespace {
 constexpr auto kGreen = "KD_PA_Progress_Green.png";
 constexpr auto kYellow = "KD_PA_Progress_Yellow.png";
 constexpr auto kRed = "KD_PA_Progress_Red.png";
+constexpr float kYellowFrom = 50;
+constexpr float kRedFrom = 20;
 constexpr float kNearlyOut = 10;
 
 struct Phase {
-  const char* picture;
   double seconds;
   float endsAt;
 };
 
-constexpr Phase kPhases[] = {{kGreen, 10, 50}, {kYellow, 6, 20}, {kRed, 4, 0}};
+constexpr Phase kPhases[] = {{10, kYellowFrom}, {6, kRedFrom}, {4, 0}};
 
 }  // namespace
 
@@ -31,15 +32,20 @@ void PatienceBar::refill() {
   bar_.setPercent(100);
 }
 
-void PatienceBar::restart(double delaySeconds) {
+void PatienceBar::CustomerProgress(double delaySeconds) {
   refill();
   std::vector<Action> steps{delay(delaySeconds)};
   for (const Phase& phase : kPhases) {
-    steps.push_back(call([this, &phase] { bar_.setPicture(phase.picture); }));
     steps.push_back(progressTo(phase.seconds, phase.endsAt));
+    steps.push_back(call([this] { ProgressChecker(); }));
   }
-  steps.push_back(call(runOut_));
   bar_.run(sequence(std::move(steps)));
+}
+
+void PatienceBar::ProgressChecker() {
+  if (percent() > 0) return bar_.setPicture(percent() > kRedFrom ? kYellow : kRed);
+  const Callback runOut = runOut_;  // The customer leaves, and this bar goes with the bubble.
+  runOut();
 }
 
 void PatienceBar::hold(HeldPatience how) {

@@ -13,10 +13,14 @@ class PatienceBar : public Sprite {
   float percent() const { return bar_.percent(); }
   // Full and standing still.
   void refill();
-  void restart(double delaySeconds = 0);
+  // Full, and emptying after the delay.
+  void CustomerProgress(double delaySeconds = 0);
   void hold(HeldPatience how);
 
  private:
+  // At the end of each phase.
+  void ProgressChecker();
+
   ProgressDisplay& bar_;
   Callback runOut_;
 };

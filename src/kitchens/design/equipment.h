@@ -57,7 +57,7 @@ struct ToppingDesign {
   std::vector<StoreKey> unlockKeys;
   PictureName onto;
   PictureName makes;
-  Feedback onTap = clickAndBounce();
+  Feedback onTap = buttonClickAction();
   Feedback onContainer;
   bool endsTouch = true;
 };
@@ -131,7 +131,7 @@ struct ManualStationDesign {
   TimerMount timerMount = TimerMount::Slot;
   std::optional<SteamDesign> steam;
   PictureName lock;  // with one, slots not yet bought stand locked instead of being absent
-  Feedback onTake = clickAndBounce();
+  Feedback onTake = buttonClickAction();
   Feedback onContainer;
 };
 
@@ -168,7 +168,7 @@ struct MachineDesign {
 
   Feedback onStart;
   Feedback onFinish;
-  Feedback onContainer = {{kReadySound}, {plop()}};
+  Feedback onContainer = {{KachoriReadySound}, {plop()}};
 };
 
 // Two dishes of one stage are offered to the customers in the order of the table.

@@ -7,10 +7,10 @@
 
 namespace game::kitchens {
 
-inline constexpr auto kTapSound = "Common_Tap.wav";
-inline constexpr auto kFoodGivenSound = "Food_GiveTap.wav";
+inline constexpr auto CommonTap = "Common_Tap.wav";
+inline constexpr auto FoodGiveTap = "Food_GiveTap.wav";
 inline constexpr auto kSizzleSound = "vada put in fry.wav";
-inline constexpr auto kReadySound = "served.wav";
+inline constexpr auto KachoriReadySound = "served.wav";
 
 // One change of scale. Scales are absolute, so a pulse also decides the size a thing rests at.
 struct Beat {
@@ -42,9 +42,9 @@ struct Feedback {
   std::vector<Pulse> pulses;
 };
 
-inline Feedback clickAndBounce() { return {{kTapSound}, {bounce()}}; }
+inline Feedback buttonClickAction() { return {{CommonTap}, {bounce()}}; }
 inline Feedback sizzleAndBounce() { return {{kSizzleSound}, {bounce()}}; }
 inline Feedback silentBounce() { return {{}, {bounce()}}; }
-inline Feedback click() { return {{kTapSound}, {}}; }
+inline Feedback click() { return {{CommonTap}, {}}; }
 
 }  // namespace game::kitchens

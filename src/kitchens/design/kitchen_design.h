@@ -51,7 +51,7 @@ struct CounterDesign {
   const char* orderIcons;  // a pattern for the item code
   Vec2 bubbleAt{99, 120};
   float bubbleScale = 1;
-  Feedback onBubble;
+  Feedback PopupOpenSound;
   bool limitsArrivals = false;  // after the first four, only walk-outs bring customers
   bool steadyArrivalsKeepPicture = false;
   bool steadyArrivalsOnlyAfterRightExit = false;

@@ -49,21 +49,21 @@ std::vector<ContainerDesign> containers() {
        .countKey = "PA2_ChickenSoup_Bowl",
        .unlockKeys = {kSoupKey},
        .places = {{{166, 248}}, {{201, 344}, 0.9f}, {{229, 429}, 0.8f}},
-       .onServe = {{kTapSound}, bowlPops()}},
+       .onServe = {{CommonTap}, bowlPops()}},
       {.empty = kPhirniBowl,
        .countKey = "PA2_Phirni_Bowl",
        .places = {{{883, 249}}, {{856, 331}}, {{832, 411}}},
-       .onServe = clickAndBounce()},
+       .onServe = buttonClickAction()},
       {.empty = kChickenPlate,
        .countKey = "PA2_Chicken_Plates",
        .places = {{{436, 240}}, {{443, 326}, 0.92f}, {{451, 406}, 0.85f}},
-       .onServe = clickAndBounce(),
+       .onServe = buttonClickAction(),
        .hopWhenServed = 5},
       {.empty = kPaneerPlate,
        .countKey = "PA2_PanerTikka_Plates",
        .unlockKeys = {kPaneerKey},
        .places = {{{725, 241}}, {{714, 324}}, {{699, 410}}},
-       .onServe = {{kTapSound}, {bounce(), bounce(0.9f), bounce(0.82f)}}},
+       .onServe = {{CommonTap}, {bounce(), bounce(0.9f), bounce(0.82f)}}},
   };
 }
 
@@ -87,7 +87,7 @@ ManualStationDesign chickenTandoor() {
                  .makes = kChicken,
                  .pulsesWhenFull = true}},
       .steam = SteamDesign{"Prtcl_FryPanOil.plist", Vec2{65, 46}, {0.6f, 0.7f}},
-      .onTake = {{kTapSound}, {bounce(), bounce(0.9f), hindmost}},
+      .onTake = {{CommonTap}, {bounce(), bounce(0.9f), hindmost}},
   };
 }
 
@@ -107,7 +107,7 @@ ManualStationDesign paneerTandoor() {
                  .burnt = "VP_Bhaji_Texture_3.png",
                  .onto = kNaanLaid,
                  .makes = kPaneer,
-                 .onTap = {{kTapSound, kSizzleSound}, {bounce()}}}},
+                 .onTap = {{CommonTap, kSizzleSound}, {bounce()}}}},
       .seat = FoodSeat::OnTop,
       .timerMount = TimerMount::Food,
       .onTake = click(),
@@ -128,7 +128,7 @@ std::vector<MachineDesign> pots() {
        .contents = Prop{"VP_GulabJabun_Texture_1.png", {66, 354}},
        .contentsInsideBody = false,
        .onFinish = silentBounce(),
-       .onContainer = {{kReadySound}, bowlPops()}},
+       .onContainer = {{KachoriReadySound}, bowlPops()}},
       {.body = {"PA2_Phirni_Kadhai_1.png", {966, 377}},
        .timerAt = {68, 123},
        .cookTimeKey = "PA2_Phirni_FryTime",
@@ -138,7 +138,7 @@ std::vector<MachineDesign> pots() {
        .batching = Batching::OnePerContainer,
        .frames = Frames{"PA2_Phirni_Kadhai_%d.png", 4, 0.2f},
        .onFinish = silentBounce(),
-       .onContainer = {{kReadySound}, bowlPops()}},
+       .onContainer = {{KachoriReadySound}, bowlPops()}},
   };
 }
 
@@ -301,7 +301,7 @@ KitchenDesign dovOrirodKitchen() {
       .hud = {.burnRuleIconScale = 0.8f, .narrowsRuleIcon = false},
       .counter = {.orderIcons = "PA2_Customer_Item_%d.png",
                   .bubbleAt = {99, 115},
-                  .onBubble = {{"Popup_Open_Sound.wav"}},
+                  .PopupOpenSound = {{"Popup_Open_Sound.wav"}},
                   .steadyArrivalsKeepPicture = true,
                   .steadyArrivalsOnlyAfterRightExit = true},
       .service = {.chimingCodes = {1, 2, 3, 4, 5, 6, 7, 8},

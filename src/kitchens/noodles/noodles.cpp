@@ -36,7 +36,7 @@ constexpr float kLessonInputLock = 0.2f;
 
 Feedback twoRowBounce() {
   const Pulse back = bounce(kBackRow, 1.2f * kBackRow, 1.05f * kBackRow);
-  return {{kTapSound}, {bounce(), bounce(), back}};
+  return {{CommonTap}, {bounce(), bounce(), back}};
 }
 
 // A quick sideways twitch over the first half of the bounce.
@@ -57,7 +57,7 @@ std::vector<ContainerDesign> containers() {
       {.empty = kPastaBowl,
        .countKey = "PA1_Pasta_Bowl",
        .places = {{{739, 288}}, {{719, 398}}, {{838, 394}}},
-       .onServe = {{kFoodGivenSound}, {bounce()}},
+       .onServe = {{FoodGiveTap}, {bounce()}},
        .pulsesWhenEmpty = true},
   };
 }
@@ -81,7 +81,7 @@ ManualStationDesign noodlePans() {
                  .burnt = "PA1_Noodles_Pan_4.png",
                  .onto = kNoodleBowl,
                  .makes = kNoodles,
-                 .onTap = clickAndBounce()}},
+                 .onTap = buttonClickAction()}},
       .seat = FoodSeat::InPicture,
       .steam = SteamDesign{.effect = "VLFRSteamIdle.plist", .opacity = 80, .onlyWhileInUse = true},
       .onTake = twoRowBounce(),
@@ -176,7 +176,7 @@ std::vector<Lesson> lessons() {
 
   Lesson firstVisit = noodleLesson(
       kFirstVisit, {{kNoodleBowl, {{730, 530}, {491, 269}}, lockedBlink},
-                    {kPastaBowl, {{1018, 516}, {787, 251}}, lockedBlink, clickAndBounce()}});
+                    {kPastaBowl, {{1018, 516}, {787, 251}}, lockedBlink, buttonClickAction()}});
   firstVisit.welcome = {.text = "Welcome Chef! Let's make Noodles.",
                         .textAfterTap = "Customer Wants a Noodles!",
                         .textSizeAfterTap = 31,
@@ -209,7 +209,7 @@ KitchenDesign noodlesKitchen() {
       .unlocks = unlocks(),
       .hud = {.goalFlightStart = {142, 381}, .onPause = {}},
       .counter = {.orderIcons = "PA1_Customet_Item_%d.png",
-                  .onBubble = {{"Popup_Open_Sound.wav"}},
+                  .PopupOpenSound = {{"Popup_Open_Sound.wav"}},
                   .limitsArrivals = true,
                   .steadyArrivalsKeepPicture = true},
       .service = {.timing = {.flight = 0.25f, .landing = 0.25f, .tick = 0.3f},

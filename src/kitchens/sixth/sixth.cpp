@@ -37,7 +37,7 @@ std::vector<ContainerDesign> containers() {
       {.empty = kChipsPlate,
        .countKey = "PA15_Manakish_Plate",
        .places = {{{84, 163}}, {{111, 244}}, {{229, 246}}},
-       .onServe = clickAndBounce()},
+       .onServe = buttonClickAction()},
       {.empty = kCassouletPlate,
        .countKey = "PA15_Falafel_Plates",
        .places = {{{664, 253}}, {{664, 335}}, {{650, 418}}}},
@@ -105,8 +105,8 @@ std::vector<MachineDesign> machines() {
        .restart = Restart::AloneAtOnce,
        .wakesMachinesAfterFilling = false,
        .onStart = {{kSizzleSound}},
-       .onFinish = {{kReadySound}},
-       .onContainer = clickAndBounce()},
+       .onFinish = {{KachoriReadySound}},
+       .onContainer = buttonClickAction()},
       {.body = {.picture = "PA6_PotatoChips_Raw.png", .at = {241, 142}, .order = 2},
        .timerAt = {129, 33},
        .cookTimeKey = "PA15_Manakish_FryTime",
@@ -116,7 +116,7 @@ std::vector<MachineDesign> machines() {
 }
 
 std::vector<ToppingDesign> toppings() {
-  const Feedback wobble{{kTapSound},
+  const Feedback wobble{{CommonTap},
                         {{{0.1f, 1.2f, 1.2f}, {0.1f, 1, 1}, {0.05f, 1.25f, 1.05f}, {0.25f, 1, 1}}}};
   return {
       {.source = {kSausage, {756, 420}},

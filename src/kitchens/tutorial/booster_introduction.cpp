@@ -38,7 +38,7 @@ BoosterIntroduction::BoosterIntroduction(const StageSet& set, const Introduction
 }
 
 void BoosterIntroduction::pointAtButton() {
-  playSound(kTapSound);
+  playSound(CommonTap);
   board_->removeFromParent();
   board_ = nullptr;
   shade_.setVisible(design_.keepsShade);

@@ -34,20 +34,20 @@ Guide::Guide(const StageSet& set, const Lesson& lesson, Worktop& worktop, Callba
       worktop_(worktop),
       begin_(std::move(begin)),
       isWelcoming_(lesson.welcome.has_value()) {
-  if (!isWelcoming_) {
-    start();
-    return;
-  }
-  board_ = &set.kitchen.add(
-      std::make_unique<InstructionBoard>(set.design.guidance, kWelcomeAt, lesson.welcome->text,
-                                         lesson.welcome->textSize),
-      kOverlayOrder);
+  isWelcoming_ ? IndicationPopup() : start();
+}
+
+void Guide::IndicationPopup() {
+  const Welcome& welcome = *lesson_.welcome;
+  board_ = &set_.kitchen.add(std::make_unique<InstructionBoard>(set_.design.guidance, kWelcomeAt,
+                                                                welcome.text, welcome.textSize),
+                             kOverlayOrder);
   board_->dimKitchen();
 }
 
-void Guide::tap(Vec2 point) {
+void Guide::Indication1(Vec2 point) {
   if (isWelcoming_) return endWelcome();
-  if (set_.design.guidance.clicksOnEveryTap) playSound(kTapSound);
+  if (set_.design.guidance.clicksOnEveryTap) playSound(CommonTap);
   const LessonStep& step = lesson_.steps[step_];
   if (!worktop_.tapOnly(step.tap, {point, true, step.onTap}).acted) return;
   if (board_) board_->hide();

@@ -18,11 +18,14 @@ class Guide {
   bool isDone() const { return step_ == lesson_.steps.size(); }
   // The kitchen lacks what the step needs, so the player must be let out.
   bool isStuck() const { return !worktop_.isEquippedFor(lesson_.steps[step_].tap); }
-  void tap(Vec2 point);
+  // Takes every tap while the lesson lasts.
+  void Indication1(Vec2 point);
   // Gives way to normal play. The lesson stays pending for the next level.
   void breakOff();
 
  private:
+  // The welcome.
+  void IndicationPopup();
   void endWelcome();
   void start();
   void openStep();

@@ -46,7 +46,7 @@ std::vector<ContainerDesign> containers() {
        .countKey = "PA4_Mango_Glass",
        .unlockKeys = {kBlenderKey},
        .places = {{{939, 349}}, {{882, 420}, 0.95f}, {{990, 419}, 0.9f}},
-       .onServe = {{kTapSound}, {plop()}},
+       .onServe = {{CommonTap}, {plop()}},
        .pulsesWhenEmpty = true},
       {.empty = kChurrosPlate,
        .countKey = "PA4_Churos_Plate",
