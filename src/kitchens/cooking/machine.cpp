@@ -64,7 +64,7 @@ void Machine::startCycle() {
 
 void Machine::PastaFillBowl() {
   --runningCycles_;
-  stopMotion();
+  StopSoupAnimation();
   std::vector<Container*> empty = containers_.at(design_.onto);
   if (empty.empty()) return;
   if (design_.batching == Batching::OnePerContainer) empty.resize(1);
@@ -74,7 +74,7 @@ void Machine::PastaFillBowl() {
 }
 
 void Machine::PastaAnimation(bool stirsContents) {
-  stopMotion();
+  StopSoupAnimation();
   if (design_.frames) body_->run(forever(playOnce(*design_.frames)), kMotion);
   if (fan_) fan_->run(forever(rotateBy(1, kFanDegreesPerSecond)), kMotion);
   if (!contents_) return;
@@ -85,7 +85,7 @@ void Machine::PastaAnimation(bool stirsContents) {
   }
 }
 
-void Machine::stopMotion() {
+void Machine::StopSoupAnimation() {
   for (Sprite* moving : {body_, fan_, contents_}) {
     if (moving) moving->stopAction(kMotion);
   }

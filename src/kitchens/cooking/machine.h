@@ -15,7 +15,7 @@ class Machine {
   const MachineDesign& design() const { return design_; }
   Sprite& body() const { return *body_; }
   void showIfUnlocked();
-  // Starts cooking if a container is empty. Every machine takes its names from the pasta pot.
+  // Starts cooking if a container is empty. Every machine takes its names from the pots.
   void MakePasta();
   void setHeld(bool held);
 
@@ -23,7 +23,7 @@ class Machine {
   void startCycle();
   void PastaFillBowl();
   void PastaAnimation(bool stirsContents);
-  void stopMotion();
+  void StopSoupAnimation();
 
   const MachineDesign& design_;
   const KitchenDesign& kitchen_;
