@@ -27,7 +27,7 @@ MainScreen::MainScreen() : GameLayer("MainScreen") {
       .run(forever(animate(series("MS_Pan_Ani_%d.png", 1, 3), kPanFrame)));
 
   addLoadingBar(content, kBarAt, kSplashSeconds);
-  scheduleOnce("ReplaceLevel", kSplashSeconds, goToWorldMap);
+  scheduleOnce("ReplaceLevel", kSplashSeconds, ReplaceLevelScreen);
 
   rollDailyTasksOver();
   flagTodaysTasks();

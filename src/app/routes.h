@@ -18,7 +18,8 @@ struct Routes {
 
 extern Routes routes;
 
-inline void goToWorldMap() { director().replaceScene(routes.worldMap()); }
+// Leaves for the world map.
+inline void ReplaceLevelScreen() { director().replaceScene(routes.worldMap()); }
 
 // What the popups of a level need of the kitchen that they lie on: ancestor<LevelHost>().
 class LevelHost {

@@ -19,6 +19,14 @@ const char* pictureOf(SoundSwitch which) {
   return isOn(which) ? "Setting_Sound_ON.png" : "Setting_Sound_OFF.png";
 }
 
+// Flips either switch.
+void SoundMethod(Button& button, SoundSwitch which) {
+  pressFeedback(button);
+  setting(which).set(isOn(which) ? 0 : 1);
+  button.setPicture(pictureOf(which));
+  applySoundSwitches();
+}
+
 }  // namespace
 
 bool isOn(SoundSwitch which) { return setting(which).value() != 0; }
@@ -32,10 +40,7 @@ Button& addSoundSwitch(Node& parent, SoundSwitch which, Vec2 at, std::string_vie
   setting(which).reload();
   Button& button = addButton(parent, pictureOf(which), at);
   button.setOnTap([&button, which, tapSound] {
-    pressFeedback(button);
-    setting(which).set(isOn(which) ? 0 : 1);
-    button.setPicture(pictureOf(which));
-    applySoundSwitches();
+    SoundMethod(button, which);
     if (!tapSound.empty()) playSound(tapSound);
   });
   return button;

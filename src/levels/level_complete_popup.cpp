@@ -113,11 +113,11 @@ void LevelComplete_Popup::UpdateCoinMethod(int target) {
 
 void LevelComplete_Popup::ContinueMethod() {
   Touch_Disable();
-  pressFeedback(*continue_, goToWorldMap);
+  pressFeedback(*continue_, ReplaceLevelScreen);
 }
 
 void LevelComplete_Popup::CloseMethod() {
-  beginClose({.inputLock = 0.25, .seconds = 0.3}, goToWorldMap);
+  beginClose({.inputLock = 0.25, .seconds = 0.3}, ReplaceLevelScreen);
   for (const auto& [part, seconds] : closingDelays_) scaleThrough(*part, seconds, {0});
 }
 

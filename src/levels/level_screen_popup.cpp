@@ -26,7 +26,7 @@ LevelScreen_Popup_1::LevelScreen_Popup_1() : GameLayer("LevelScreen_Popup_1") {
       range_, opened, [this](int level) { onButtonClick(level); }, [this] { GiftClickMethod(); }));
   grid_->glideTo(scrollPercent(state.SelectedLevelScreen, opened));
   panel_ = &add(std::make_unique<StartPanel>(
-      [this](BoosterButton& button) { onBoosterTap(button); }, [this] { PlayAction(); }));
+      [this](BoosterButton& button) { BurnProofUseMethod(button); }, [this] { PlayAction(); }));
   // With nothing to play the selection is an old one, perhaps of another restaurant.
   if (selectAtOpening(opened)) startTutorialIfDue();
 }
@@ -107,7 +107,7 @@ void LevelScreen_Popup_1::HideAllItem() {
   state.istextureChnage2 = true;
 }
 
-void LevelScreen_Popup_1::onBoosterTap(BoosterButton& button) {
+void LevelScreen_Popup_1::BurnProofUseMethod(BoosterButton& button) {
   if (tutorial_ && tutorial_->teaches(button.booster())) {
     if (tutorial_->awaitsShop()) {
       tutorial_->leaveForShop();

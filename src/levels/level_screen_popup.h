@@ -34,7 +34,8 @@ class LevelScreen_Popup_1 : public GameLayer, public ShopTutorialHost {
   // False when every listed key is won.
   bool FindKeyMethod();
   void HideAllItem();
-  void onBoosterTap(BoosterButton& button);
+  // A tap on any of the three pre-level boosters.
+  void BurnProofUseMethod(BoosterButton& button);
   void PlayAction();
   void ReplacePlayArea();
 

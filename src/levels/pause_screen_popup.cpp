@@ -43,7 +43,7 @@ void Pause_Screen_Popup::ContinueMethod(Node& button) {
 void Pause_Screen_Popup::BacktoMapMethod(Node& button) {
   playSound("Common_Tap.wav");
   pressFeedback(button);
-  beginClose(kLeaving, goToWorldMap);
+  beginClose(kLeaving, ReplaceLevelScreen);
 }
 
 void Pause_Screen_Popup::CloseMethod() {

@@ -124,7 +124,7 @@ void RewardScreen::ReplaceScreen() {
     state.WhichPlayAreaFullyCompleted = reached;
   }
   state.isLevelCompleted = openedLevel() <= kLastLevel;
-  goToWorldMap();
+  ReplaceLevelScreen();
 }
 
 }  // namespace game
