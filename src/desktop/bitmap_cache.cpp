@@ -11,6 +11,12 @@ constexpr long kSteadyFrames = 3;
 constexpr long kFramesWorthEnlarging = 15;
 // What has not been used for this long is no longer on screen.
 constexpr long kIdleFrames = 2;
+constexpr long kFramesBetweenTidying = 30;
+
+// The budgets, in frames full of pixels. A bitmap is bulky from a third of a frame on.
+constexpr long kFramesOfBulky = 5;
+constexpr long kFramesOfSmall = 3;
+constexpr long kBulkyShare = 3;
 
 // All that is kept of a bitmap of one colour, such as the dim behind a popup.
 constexpr PixelSize kDot{1, 1};
@@ -40,7 +46,7 @@ auto* findIn(auto& copies, PixelSize size) {
 Bitmap* BitmapCache::get(std::string_view name, PixelSize size, Fit fit, const Source& source) {
   auto known = entries_.find(name);
   if (known == entries_.end()) {
-    keepToBudget();
+    tidy();
     known = entries_.emplace(name, Entry{.firstFrame = frame_}).first;
     fullCopy(known->second, source);
   }
@@ -97,34 +103,44 @@ BitmapCache::Copy* BitmapCache::roughCopy(Entry& entry, PixelSize size, const So
       entry, {roughLength(full.width, size.width), roughLength(full.height, size.height)}, source);
 }
 
+// It counts as idle until it is drawn, so that a full size can go once it has been resampled.
 BitmapCache::Copy& BitmapCache::add(Entry& entry, Bitmap bitmap) {
-  bytes_ += bitmap.bytes();
   return entry.copies.emplace_back(Copy{std::move(bitmap), frame_ - kIdleFrames});
 }
 
-void BitmapCache::beginFrame(long budgetInBytes) {
-  budget_ = budgetInBytes;
-  ++frame_;
-  keepToBudget();
+void BitmapCache::beginFrame(PixelSize frameSize) {
+  frameBytes_ = frameSize.area() * Bitmap::kBytesAPixel;
+  if (++frame_ % kFramesBetweenTidying == 0) tidy();
 }
 
-void BitmapCache::keepToBudget() {
-  if (bytes_ <= budget_) return;
+// Each kind has a budget of its own, or one backdrop would push out a hundred small pictures.
+void BitmapCache::tidy() {
+  const auto isBulky = [this](const Copy& copy) {
+    return copy.bitmap.bytes() * kBulkyShare >= frameBytes_;
+  };
+  keepWithin(kFramesOfBulky * frameBytes_, isBulky);
+  keepWithin(kFramesOfSmall * frameBytes_, std::not_fn(isBulky));
+  std::erase_if(entries_, [](const auto& named) {
+    return named.second.copies.empty() && !named.second.isUnreadable;
+  });
+}
+
+void BitmapCache::keepWithin(long budget, const std::function<bool(const Copy&)>& isOfKind) {
+  long bytes = 0;
   std::vector<std::pair<Entry*, std::list<Copy>::iterator>> idle;
   for (auto& [name, entry] : entries_) {
     for (auto copy = entry.copies.begin(); copy != entry.copies.end(); ++copy) {
+      if (!isOfKind(*copy)) continue;
+      bytes += copy->bitmap.bytes();
       if (copy->lastUse <= frame_ - kIdleFrames) idle.emplace_back(&entry, copy);
     }
   }
   std::ranges::sort(idle, {}, [](const auto& one) { return one.second->lastUse; });
   for (const auto& [entry, copy] : idle) {
-    if (bytes_ <= budget_) break;
-    bytes_ -= copy->bitmap.bytes();
+    if (bytes <= budget) break;
+    bytes -= copy->bitmap.bytes();
     entry->copies.erase(copy);
   }
-  std::erase_if(entries_, [](const auto& named) {
-    return named.second.copies.empty() && !named.second.isUnreadable;
-  });
 }
 
 }  // namespace desktop

@@ -22,8 +22,8 @@ class BitmapCache {
   // While a thing's size keeps changing it gets a rough fit, whatever is asked. Null when the
   // source gives nothing. Valid until the next call.
   Bitmap* get(std::string_view name, PixelSize size, Fit fit, const Source& source);
-  // Only what is on screen is kept beyond the budget.
-  void beginFrame(long budgetInBytes);
+  // The budget goes by the size of the frame. Only what is on screen is kept beyond it.
+  void beginFrame(PixelSize frameSize);
 
  private:
   struct Copy {
@@ -49,11 +49,11 @@ class BitmapCache {
   Copy* exactCopy(Entry& entry, PixelSize size, const Source& source);
   Copy* roughCopy(Entry& entry, PixelSize size, const Source& source);
   Copy& add(Entry& entry, Bitmap bitmap);
-  void keepToBudget();
+  void tidy();
+  void keepWithin(long budget, const std::function<bool(const Copy&)>& isOfKind);
 
   engine::ByName<Entry> entries_;
-  long bytes_ = 0;
-  long budget_ = 0;
+  long frameBytes_ = 0;
   long frame_ = 0;
 };
 

@@ -11,10 +11,22 @@ constexpr int kEndlessly = -1;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Where it finds no device ALSA prints a screenful of its own, which says no more than our one
+// line.
+void hushAlsa() {
+  static void* const alsa = SDL_LoadObject("libasound.so.2");
+  if (void* setHandler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
+    reinterpret_cast<int (*)(decltype(ignoreComplaint))>(setHandler)(ignoreComplaint);
+  }
+}
+
 }  // namespace
 
 MixerSound::MixerSound(std::filesystem::path resources, engine::Host& host)
     : resources_(std::move(resources)), host_(host) {
+  hushAlsa();
   isOpen_ = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) == 0;
   if (isOpen_) {
     Mix_AllocateChannels(kChannels);

@@ -11,8 +11,6 @@ using namespace engine;
 
 // Text is set this much finer than the frame, as most labels lie in zoomed layers.
 constexpr float kTextOversampling = 3;
-// The bitmaps kept for later may fill this many frames.
-constexpr long kFramesOfBitmaps = 10;
 // No picture is enlarged in advance to more than this many frames.
 constexpr long kLargestEnlargement = 2;
 
@@ -47,7 +45,7 @@ void Painter::paint(const Drawings& drawings) {
   const auto width = static_cast<float>(frame_.width);
   const auto height = static_cast<float>(frame_.height);
   toPixels_ = {{width / kDesignSize.width, 0}, {0, -height / kDesignSize.height}, {0, height}};
-  bitmaps_.beginFrame(kFramesOfBitmaps * frame_.area() * Bitmap::kBytesAPixel);
+  bitmaps_.beginFrame(frame_);
   canvas_->begin(frame_);
   for (const Drawing& drawing : drawings) {
     if (drawing.opacity <= 0) continue;

@@ -146,19 +146,26 @@ TEST(PngReader, AgreesWithAGeneralReader) {
 TEST(BitmapCache, KeepsWhatIsOnScreenAndLetsTheOldestGo) {
   constexpr PixelSize kSize{10, 10};
   BitmapCache cache;
-  std::string loads;
-  for (const std::string frame : {"abc", "abc", "ab", "ab", "ab", "abc"}) {
-    cache.beginFrame(2 * kSize.area() * Bitmap::kBytesAPixel);
-    for (const char name : frame) {
-      cache.get({&name, 1}, kSize, BitmapCache::Fit::Exact, [&] {
-        loads += name;
-        Bitmap bitmap(kSize);
-        bitmap.pixels()[0] = kRed;
-        return bitmap;
-      });
+  const auto loadsFor = [&](std::string_view names, int frames) {
+    std::string loads;
+    for (int frame = 0; frame < frames; ++frame) {
+      cache.beginFrame(kSize);
+      for (const char& name : names) {
+        cache.get({&name, 1}, kSize, BitmapCache::Fit::Exact, [&] {
+          loads += name;
+          Bitmap bitmap(kSize);
+          bitmap.pixels()[0] = kRed;
+          return bitmap;
+        });
+      }
     }
-  }
-  EXPECT_EQ(loads, "abcc");
+    return loads;
+  };
+  EXPECT_EQ(loadsFor("abcdefghijkl", 100), "abcdefghijkl");
+  EXPECT_EQ(loadsFor("ab", 100), "");
+  EXPECT_EQ(loadsFor("z", 100), "z");
+  EXPECT_EQ(loadsFor("ab", 1), "");
+  EXPECT_THAT(loadsFor("cdefghijkl", 1), testing::SizeIs(testing::Ge(5)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/restaurants.h"
 #include "app/saved_game.h"
+#include "kitchens/design/kitchen_design.h"
 #include "levels/pre_level_boosters.h"
 #include "player/campaign.h"
 #include "upgrades/upgrade_table.h"
@@ -28,12 +29,12 @@ void winAllButTheLateLevels() {
   saveInt("KD_Level_Open", kLastLevel);
   for (int level = 1; level < kLastLevel; ++level) {
     for (int subLevel = 1; subLevel <= kSubLevels; ++subLevel) {
-      const bool isLeft = level == lateLevel(RestaurantForLevel(level)) && subLevel == kSubLevels;
-      saveBool(completionKey(level, subLevel), !isLeft);
+      saveBool(completionKey(level, subLevel), level != lateLevel(RestaurantForLevel(level)));
     }
   }
   for (const PreLevelBooster& booster : kPreLevelBoosters) saveBool(booster.unlockKey, true);
   for (int index = 1; index <= kPlayableRestaurants; ++index) {
+    for (const auto& unlock : kitchens::kitchenDesign(index).unlocks) saveBool(unlock.key, true);
     buyEverything(upgradeTable(index, UpgradeKind::Ingredients));
     buyEverything(upgradeTable(index, UpgradeKind::Equipment));
   }
