@@ -63,7 +63,7 @@ void LevelRules::addIcon() {
   const HudDesign& hud = set_.design.hud;
   const float scale = shown_ == &kNoBurning ? hud.burnRuleIconScale : kIconScale;
   icon_ = &addSprite(set_.kitchen, shown_->picture, kRuleIconAt, kOverlayOrder);
-  icon_->setScale(hud.narrowsRuleIcon ? scale * state.Scale_XY : scale, scale);
+  icon_->setScale(scale * state.Scale_XY, scale);
   icon_->hide();
   icon_->run(sequence({delay(shown_->iconDelay), show(), wobble()}));
 }

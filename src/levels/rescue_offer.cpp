@@ -17,6 +17,7 @@ constexpr Vec2 kCloseAt{672, 542};
 constexpr Vec2 kTitleAt{493, 584};
 constexpr Vec2 kTextAt{503, 343};
 constexpr Vec2 kCountAt{638, 386};
+constexpr Vec2 kStockAt{598, 386};
 constexpr Vec2 kBoosterAt{488, 450};
 constexpr Vec2 kGemAt{660, 342};
 constexpr float kGemPeak = 0.9f;
@@ -39,7 +40,8 @@ struct RescueOffer::Terms {
   void (*grant)(LevelHost&);
   Wording forBooster;
   Wording forGems;
-  Size textBox = {};
+  TextStyle textStyle = {.size = 25, .color = kInk};
+  Vec2 gemAt = kGemAt;
   float gemScale = 0.3f;
   double lockOnClose = 0.1;
   bool collapsesWithDim = false;
@@ -73,7 +75,9 @@ constexpr RescueOffer::Terms kSecondChance{
     .grant = [](LevelHost& kitchen) { kitchen.ResumeView(); },
     .forBooster = {"Second Chance", "Second chance to complete your goal!"},
     .forGems = {"Second Chance", "Buy Second Chance for 50", {492, 315}},
-    .textBox = {390, 73},
+    // Its lines are the longest: set smaller, they leave room for the gem after the price.
+    .textStyle = {.size = 23, .color = kInk, .box = {310, 73}},
+    .gemAt = {658, 315},
     .gemScale = 0.7f,
     .collapsesWithDim = true,
 };
@@ -91,17 +95,18 @@ RescueOffer::RescueOffer(const Terms& terms)
 
   panel_ = &addSprite(content(), "SortCoin_Popup.png", kPanelAt);
   title_ = &addLabel(content(), words.title, kTitleStyle, kTitleAt);
-  text_ = &addLabel(content(), words.text, {.size = 25, .color = kInk, .box = terms.textBox},
-                    words.textAt);
+  text_ = &addLabel(content(), words.text, terms.textStyle, words.textAt);
+  stock_ = &addSprite(content(), "Offer_Stock.png", kStockAt);
   count_ = &addLabel(content(), format("X %d", held), {.size = 26, .color = kInk}, kCountAt);
   booster_ = &addSprite(content(), terms.icon, kBoosterAt);
-  gem_ = &addSprite(content(), "KD_Upgrade_Popup_Ruby.png", kGemAt);
+  gem_ = &addSprite(content(), "KD_Upgrade_Popup_Ruby.png", terms.gemAt);
   continue_ = &addButton(content(), "SortGems_Yes.png", kContinueAt, [this] { ContinueMethod(); });
   close_ = &addButton(content(), "Setting_Close.png", kCloseAt, [this] { CloseMethod(); });
 
   popIn(*panel_, 0.05);
   popIn(*title_, 0.1);
   popIn(*text_, 0.1);
+  popIn(*stock_, 0.13);
   popIn(*count_, 0.13);
   popIn(*continue_, 0.15);
   popIn(*close_, 0.25);
@@ -138,6 +143,7 @@ void RescueOffer::CloseMethod() {
 void RescueOffer::popPartsOut() {
   popOut(*close_, 0.05);
   popOut(*title_, 0.05);
+  popOut(*stock_, 0.09);
   popOut(*count_, 0.09);
   popOut(*booster_, 0.09);
   popOut(*text_, 0.1);
@@ -149,7 +155,8 @@ void RescueOffer::popPartsOut() {
 void RescueOffer::collapseWithDim() {
   popOut(*close_, 0.05);
   popOut(*continue_, 0.15);
-  for (Node* part : std::initializer_list<Node*>{&dim(), title_, text_, count_, booster_, panel_}) {
+  for (Node* part :
+       std::initializer_list<Node*>{&dim(), title_, text_, stock_, count_, booster_, panel_}) {
     popOut(*part, 0.25);
   }
 }

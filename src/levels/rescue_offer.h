@@ -24,6 +24,7 @@ class RescueOffer : public Popup {
 
   const Terms& terms_;
   Sprite* panel_;
+  Sprite* stock_;
   Button* continue_;
   Label* title_;
   Label* text_;

@@ -29,8 +29,8 @@ constexpr int kButtonOrder = 1;
 constexpr double kStagger = 0.1;
 
 // Within a panel.
-constexpr Vec2 kTitleAt{78, 181};
-constexpr Vec2 kDescriptionAt{89, 137};
+constexpr Vec2 kTitleAt{83, 181};
+constexpr Vec2 kDescriptionAt{85, 137};
 constexpr Vec2 kTrackAt{84, 108};
 constexpr Vec2 kProgressAt{85, 107};
 constexpr Vec2 kCoinAt{56, 72};
@@ -40,6 +40,8 @@ constexpr Color kOlive{103, 89, 35};
 constexpr Color kOrange{255, 109, 35};
 // No wider than a panel, or the longest descriptions would run into their neighbours.
 constexpr TextStyle kDescription{.size = 17, .color = kOrange, .box = {160, 55}};
+constexpr TextStyle kProgress{
+    .size = 15, .color = kOrange, .outline = {46, 20, 10}, .outlineWidth = 2};
 
 std::string_view buttonPicture(TaskPanel::Stage stage) {
   if (stage == TaskPanel::Stage::Waiting) return "DT_Button_2.png";
@@ -62,7 +64,7 @@ TaskPanel::TaskPanel(Node& content, int slot, Callback onTap)
       title_(addLabel(panel_, "Serve it up", {.size = 25, .color = kOlive}, kTitleAt)),
       description_(addLabel(panel_, "Earn 200 coins in combo", kDescription, kDescriptionAt)),
       bar_(addBarOn(addSprite(panel_, "DT_Task_ProgressBG.png", kTrackAt), "DT_Task_Progress.png")),
-      progress_(addLabel(panel_, "0/25", {.size = 15, .color = kOrange}, kProgressAt)) {
+      progress_(addLabel(panel_, "0/25", kProgress, kProgressAt)) {
   addSprite(panel_, "DT_Coin_Icon.png", kCoinAt);
   addLabel(panel_, std::to_string(kRewardCoins), {.size = 30, .color = kOlive}, kRewardAt);
   popIn(panel_, 0.1 + kStagger * slot);

@@ -43,7 +43,6 @@ struct HudDesign {
   Feedback onPause = click();
   bool showsClockIcon = false;
   float burnRuleIconScale = 1;
-  bool narrowsRuleIcon = true;
 };
 
 struct CounterDesign {

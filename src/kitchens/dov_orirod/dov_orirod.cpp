@@ -298,7 +298,7 @@ KitchenDesign dovOrirodKitchen() {
       .tapOrder = {kPhirniBowl, kRawChicken, kChickenTandoor, kSalad, kKuboos, kChickenPlate, kNaan,
                    kRawPaneer, kPaneerTandoor, kMayonnaise, kCarrot, kPaneerPlate, kSoupBowl},
       .unlocks = unlocks(),
-      .hud = {.burnRuleIconScale = 0.8f, .narrowsRuleIcon = false},
+      .hud = {.burnRuleIconScale = 0.8f},
       .counter = {.orderIcons = "PA2_Customer_Item_%d.png",
                   .bubbleAt = {99, 115},
                   .PopupOpenSound = {{"Popup_Open_Sound.wav"}},

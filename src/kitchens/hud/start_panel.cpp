@@ -20,8 +20,8 @@ struct Line {
 };
 
 constexpr Line kGoalAlone{{302, 80}, {479, 72}, 1, 290};
-constexpr Line kGoalBesideRule{{200, 80}, {307, 72}, 0.7f, 148};
-constexpr Line kRuleLine{{440, 79}, {623, 71}, 0.7f, 300};
+constexpr Line kGoalBesideRule{{200, 80}, {307, 72}, 0.7f, 138};
+constexpr Line kRuleLine{{440, 79}, {623, 71}, 0.7f, 274};
 constexpr float kGoalTextSize = 50;
 
 constexpr Vec2 kGoalFlightStartBesideRule{142, 381};

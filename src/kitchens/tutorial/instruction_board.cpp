@@ -7,12 +7,13 @@ namespace game::kitchens {
 namespace {
 
 constexpr Vec2 kTextAt{143, 103};
+constexpr Color kCreamHalo{255, 246, 224};  // Brown alone is lost on a dimmed kitchen.
 
 TextStyle boardStyle(float size) { return {.size = size, .color = kBrownInk, .box = {250, 132}}; }
 
 TextStyle continueStyle(const ContinueLine& line) {
   if (line.outlined) return {.size = 35, .outline = kGreenOutline, .outlineWidth = 2};
-  return {.size = 35, .color = kBrownInk};
+  return {.size = 35, .color = kBrownInk, .outline = kCreamHalo, .outlineWidth = 3};
 }
 
 }  // namespace
