@@ -1,5 +1,6 @@
 #include "engine/label.h"
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 
@@ -71,6 +72,10 @@ void Label::draw(Drawing own, Drawings& out) const {
 
 Label& addLabel(Node& parent, std::string_view text, const TextStyle& style, Vec2 at, int order) {
   return parent.addAt<Label>(at, order, text, style);
+}
+
+void fitInto(Label& label, float room, float scale) {
+  label.setScale(std::min(scale, room / label.size().width));
 }
 
 }  // namespace engine

@@ -26,5 +26,7 @@ class Label : public Node {
 
 Label& addLabel(Node& parent, std::string_view text, const TextStyle& style, Vec2 at,
                 int order = 0);
+// Scales the label by `scale`, or by less where it would be wider than `room`.
+void fitInto(Label& label, float room, float scale = 1);
 
 }  // namespace engine

@@ -26,8 +26,4 @@ Sprite& addHudSprite(Node& parent, std::string_view picture, Vec2 at, int order)
   return sprite;
 }
 
-void fitInto(Label& label, float room, float scale) {
-  label.setScale(std::min(scale, room / label.size().width));
-}
-
 }  // namespace game::kitchens

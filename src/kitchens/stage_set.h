@@ -35,7 +35,5 @@ const Staging* pendingStaging(const KitchenDesign& design);
 
 // A picture on the kitchen layer, narrowed against the stretch of the screen.
 Sprite& addHudSprite(Node& parent, std::string_view picture, Vec2 at, int order = 0);
-// Scales the label by `scale`, or by less where it would be wider than `room`.
-void fitInto(Label& label, float room, float scale = 1);
 
 }  // namespace game::kitchens

@@ -32,6 +32,7 @@ constexpr Vec2 kWatchFrom{512, 272};
 constexpr Vec2 kWatchAt{564, 272};
 constexpr TextStyle kAmountStyle{
     .size = 25, .color = {255, 251, 196}, .outline = {231, 112, 63}, .outlineWidth = 2};
+constexpr float kAmountRoom = 66;
 
 constexpr double kInterstitialDelay = 0.5;
 constexpr double kSecondsPerCoin = 0.002;
@@ -55,7 +56,7 @@ LevelComplete_Popup::LevelComplete_Popup() : Popup("LevelComplete_Popup", kLook)
   addHeadings();
   addReward(kGem, kGemsForWin);
   addReward(kKey, hasKey ? 1 : 0);
-  coins_ = &addReward(kCoins, state.CurrentViewCoin);  // On top, as its amount is the widest.
+  coins_ = &addReward(kCoins, state.CurrentViewCoin);
   addButtons();
   video_ = &content().add(std::make_unique<RewardedVideo>());
 }
@@ -76,6 +77,7 @@ Label& LevelComplete_Popup::addReward(const Reward& reward, int amount) {
   popIn(icon, reward.popsAgainAfter);
   Label& label = addLabel(icon, times(amount), kAmountStyle, reward.amountOnIcon);
   label.setRotation(reward.tilt);
+  fitInto(label, kAmountRoom);
   return label;
 }
 
@@ -106,6 +108,7 @@ void LevelComplete_Popup::doubleCoins() {
 void LevelComplete_Popup::UpdateCoinMethod(int target) {
   if (state.CurrentViewCoin < target) {
     coins_->setText(times(++state.CurrentViewCoin));
+    fitInto(*coins_, kAmountRoom);
   } else {
     unschedule(kCountUp);
   }

@@ -76,8 +76,8 @@ constexpr RescueOffer::Terms kSecondChance{
     .forBooster = {"Second Chance", "Second chance to complete your goal!"},
     .forGems = {"Second Chance", "Buy Second Chance for 50", {492, 315}},
     // Its lines are the longest: set smaller, they leave room for the gem after the price.
-    .textStyle = {.size = 23, .color = kInk, .box = {310, 73}},
-    .gemAt = {658, 315},
+    .textStyle = {.size = 23, .color = kInk, .box = {300, 73}},
+    .gemAt = {659, 315},
     .gemScale = 0.7f,
     .collapsesWithDim = true,
 };
