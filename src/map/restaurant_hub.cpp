@@ -100,7 +100,7 @@ void RestaurantHub::addButtons() {
   for (const int tab : {kLevels, kIngredients, kEquipment}) {
     const Vec2 at = design_.firstTabAt + kTabStep * static_cast<float>(tab - kLevels);
     buttons_.push_back(
-        &addButton(content(), plainButtonPicture(tab), at, [this, tab] { onTabButton(tab); }));
+        &addButton(content(), plainButtonPicture(tab), at, [this, tab] { ButtonAction(tab); }));
   }
   if (!design_.isLively) return;
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
@@ -113,7 +113,7 @@ bool RestaurantHub::isHeldByTutorial() const {
   return design_.hostsTutorials && state.indicationShown;
 }
 
-void RestaurantHub::onTabButton(int tab) {
+void RestaurantHub::ButtonAction(int tab) {
   if (isHeldByTutorial()) return;
   if (tab == kLevels) {
     followLevelList();

@@ -16,7 +16,8 @@ class RestaurantHub : public Popup {
  private:
   void addFrame();
   void addButtons();
-  void onTabButton(int tab);
+  // Button1Action, Button2Action and Button3Action in one.
+  void ButtonAction(int tab);
   void showTab(int tab);
   void followLevelList();
   void TextureChanage();

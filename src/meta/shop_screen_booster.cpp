@@ -50,13 +50,16 @@ void ShopScreen_Booster::addCard(Node& list, const ShopBooster& booster) {
   const auto offer = booster.isLocked() ? Locked : isFree ? Free : ForSale;
   auto& card = list.addAt<BoosterCard>(placeOf(booster.number - 1), 0, booster, offer);
   card.priceButton().setOnTap([this, &card] { onButtonClick(card); });
-  card.infoButton().setOnTap(
-      [this, &booster] { add(std::make_unique<ShopNotice>()).showInfo(booster); });
+  card.infoButton().setOnTap([this, &booster] {
+    logButton();
+    add(std::make_unique<ShopNotice>()).showInfo(booster);
+  });
   popIn(card, 0.2 + 0.05 * (booster.number - 1));
   cards_.push_back(&card);
 }
 
 void ShopScreen_Booster::onButtonClick(BoosterCard& card) {
+  logButton();
   switch (card.offer()) {
     case BoosterCard::Offer::Locked:
       if (!lesson_) card.priceButton().run(flex(kSqueeze));
