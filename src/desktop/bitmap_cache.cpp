@@ -14,7 +14,7 @@ constexpr long kIdleFrames = 2;
 constexpr long kFramesBetweenTidying = 30;
 
 // The budgets, in frames full of pixels. A bitmap is bulky from a third of a frame on.
-constexpr long kFramesOfBulky = 5;
+constexpr long kFramesOfBulky = 3;
 constexpr long kFramesOfSmall = 3;
 constexpr long kBulkyShare = 3;
 

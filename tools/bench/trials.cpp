@@ -6,6 +6,7 @@
 #include <numeric>
 #include <thread>
 
+#include "app/saved_game.h"
 #include "bench/frame_log.h"
 #include "bench/gauges.h"
 #include "bench/tour.h"
@@ -59,7 +60,7 @@ FrameLog timeTour(WindowedGame& game) {
 void rules() {
   WindowedGame game;
   game.drawsEvery = 0;
-  printWorst("frame of the busiest kitchen, not drawn, mean", timeTour(game).play(), mean, 0.05);
+  printWorst("busiest kitchen's frame, not drawn, mean", timeTour(game).play(), mean, 0.05);
 }
 
 void drawing() {
@@ -71,23 +72,30 @@ void drawing() {
   printFigure("peak memory, map and five kitchens", mebibytesAtPeak(), 115, "MiB", "resident");
 }
 
-// The campaign from its beginning. Memory rises and falls with the screen that shows, so both
-// readings are taken in the level list.
+// The campaign from its beginning, few of its frames drawn to save time. Memory rises and falls
+// with the screen that shows, so it is read in the level list, after a whole second of that was
+// drawn.
 void endurance() {
   constexpr int kEarly = 10;
   constexpr int kLate = 100;
+  constexpr int kDrawsEvery = 30;
   WindowedGame game;
-  game.drawsEvery = 60;
+  game.drawsEvery = kDrawsEvery;
   std::vector<double> memory;
+  const auto readMemory = [&](const player::SubLevelResult&) {
+    game.drawsEvery = 1;
+    game.wait(1);
+    game.drawsEvery = kDrawsEvery;
+    memory.push_back(mebibytesNow());
+  };
   player::Hands hands(game);
-  player::playCampaign(hands, {.lastLevel = kLate / 3 + 1, .afterSubLevel = [&](const auto&) {
-                                 memory.push_back(mebibytesNow());
-                               }});
+  player::playCampaign(hands,
+                       {.lastLevel = kLate / game::kSubLevels + 1, .afterSubLevel = readMemory});
   if (memory.size() < kLate) throw std::runtime_error("the player was stopped by a level");
   const double early = memory[kEarly - 1];
   const double late = memory[kLate - 1];
   printFigure("memory after 100 levels against after 10", 100 * (late / early - 1), 5, "%",
-              format("%.1f and %.1f MiB; one frame in %d drawn", late, early, game.drawsEvery));
+              format("%.1f and %.1f MiB; one frame in %d drawn", late, early, kDrawsEvery));
 }
 
 // Taking the window off the screen is what a window manager does to minimise it.

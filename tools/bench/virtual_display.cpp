@@ -1,5 +1,6 @@
 #include "bench/virtual_display.h"
 
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,8 @@ VirtualDisplay::VirtualDisplay() {
   if (pipe(ends) != 0 || (server_ = fork()) < 0) throw std::runtime_error("cannot start a process");
   if (server_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // It complains of every display that it finds taken.
+    dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
     execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0",
            "1920x1080x24", "-nolisten", "tcp", "-noreset", nullptr);
     _exit(EXIT_FAILURE);
