@@ -76,7 +76,7 @@ long BitmapCache::framesAskedFor(Entry& entry, PixelSize size) {
 
 BitmapCache::Copy* BitmapCache::fullCopy(Entry& entry, const Source& source) {
   if (Copy* copy = findIn(entry.copies, entry.fullSize)) {
-    copy->lastUse = frame_;
+    if (entry.firstFrame != frame_) copy->lastUse = frame_;
     return copy;
   }
   auto bitmap = entry.isUnreadable ? std::nullopt : source();
