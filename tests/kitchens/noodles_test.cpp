@@ -1,5 +1,6 @@
 // The first kitchen's own sounds, timings and habits.
 #include "kitchen_fixture.h"
+#include "kitchens/cooking/worktop.h"
 
 namespace game::kitchens {
 namespace {
@@ -103,6 +104,21 @@ TEST_F(Noodles, TheFiresBurnOnInAPause) {
   game.tap("KD_PA_Pause.png");
   const bool wasFirstFrame = game.shows("PA1_Fire_1.png");
   EXPECT_TRUE(game.waitUntil([&] { return game.shows("PA1_Fire_1.png") != wasFirstFrame; }, 0.2));
+}
+
+TEST_F(Noodles, ItemResetBringsABowlBackAndWakesThePot) {
+  play(1, ordering({{1}}));
+  game.wait(7);
+  ASSERT_EQ(game.all("PA1_Pasta_Bowl_2.png").size(), 1u);
+  const auto worktopIn = [](const auto& self, Node& node) -> Worktop* {
+    for (const auto& child : node.children()) {
+      if (Worktop* found = self(self, *child)) return found;
+    }
+    return dynamic_cast<Worktop*>(&node);
+  };
+  worktopIn(worktopIn, *director().scene())->ItemReset(6, 2);
+  game.wait(6);
+  EXPECT_EQ(game.all("PA1_Pasta_Bowl_2.png").size(), 2u);
 }
 
 TEST_F(Noodles, AReplayRepeatsEveryToppingLessonButTheLast) {

@@ -37,6 +37,15 @@ Containers::Containers(Node& worktop, const KitchenDesign& kitchen, Offer offer,
   }
 }
 
+void Containers::putBack(const ContainerDesign& kind, int place) {
+  for (Container& container : backToFront_) {
+    if (&container.design() != &kind || container.place() != place) continue;
+    container.sprite().setScale(1);
+    container.sprite().setPosition(kind.places[place].at);
+    container.sprite().show();
+  }
+}
+
 void Containers::showOwned() {
   for (Container& container : backToFront_) {
     const ContainerDesign& kind = container.design();

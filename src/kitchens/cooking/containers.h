@@ -40,6 +40,7 @@ class Containers {
 
   void showOwned();
   void setHeld(bool held);
+  void putBack(const ContainerDesign& kind, int place);
   // The containers in use at that stage, lowest number first.
   std::vector<Container*> at(const PictureName& stage);
   Container* firstAt(const PictureName& stage);

@@ -4,11 +4,13 @@
 
 #include "app/saved_game.h"
 #include "kitchens/cooking/props.h"
+#include "kitchens/design/recipes.h"
 
 namespace game::kitchens {
 namespace {
 
 constexpr double kRefillDelay = 0.5;
+constexpr double kResetRefillDelay = 0.2;
 constexpr int kLongestCookTime = 60;
 
 }  // namespace
@@ -112,6 +114,20 @@ void Worktop::tap(Vec2 point) {
   for (const PictureName& target : design_.tapOrder) {
     if (tapOnly(target, tap).endsTouch) return;
   }
+}
+
+void Worktop::TeaFillSound() { playSound("CoffeePour.wav"); }
+
+void Worktop::KachoriBurnSound() const {
+  if (!design_.flow.burnSound.empty()) playSound(design_.flow.burnSound);
+}
+
+void Worktop::ItemReset(int code, int containerNumber) {
+  const Dish* dish = design_.dishWithCode(code);
+  if (!dish) return;
+  const Recipe recipe = recipeFor(design_, *dish);
+  containers_.putBack(*recipe.container, containerNumber - 1);
+  if (recipe.steps.front().machine) wakeMachinesAfter(kResetRefillDelay);
 }
 
 // The dustbin takes two taps on burnt food within one second of the wall clock.

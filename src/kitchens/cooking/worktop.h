@@ -39,6 +39,12 @@ class Worktop : public Node {
   // Offers the tap to one thing alone.
   TapResult tapOnly(const PictureName& target, const Tap& tap) { return targets_.at(target)(tap); }
 
+  // At hand for a kitchen that wants them; in play food burns silently and no container strays.
+  static void TeaFillSound();
+  void KachoriBurnSound() const;
+  // Puts a container of that dish back in its place, and soon wakes the machine that fills it.
+  void ItemReset(int code, int containerNumber);
+
  private:
   using Target = std::function<TapResult(const Tap&)>;
 

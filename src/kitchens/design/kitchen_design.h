@@ -93,6 +93,7 @@ struct FlowDesign {
   float clockDelay = 0;
   engine::IfPending timerAskedAgain = engine::IfPending::Restart;  // arrivals and machine starts
   std::string dustbinSound = "MoveDustbin.wav";
+  std::string burnSound;  // for KachoriBurnSound
   bool hasCurtain = true;
   bool paysCoinsEarnedUnderCurtain = false;
   float customersOfferDelay = 3;

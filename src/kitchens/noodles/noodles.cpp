@@ -219,7 +219,7 @@ KitchenDesign noodlesKitchen() {
                   .countsDishesTask = false},
       .boosters = {.refreshesCounts = false,
                    .endIntroductions = {PlayBooster::MagicDish, PlayBooster::InstantServe}},
-      .flow = {.hasRules = false, .dustbinSound = "MoveDustbin.mp3"},
+      .flow = {.hasRules = false, .dustbinSound = "MoveDustbin.mp3", .burnSound = "Kachori_Burn.mp3"},
       .guidance = {.stageKey = "FirstTimePA1",
                    .shadeScale = 2,
                    .lessons = lessons(),

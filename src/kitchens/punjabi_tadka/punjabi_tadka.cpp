@@ -213,6 +213,7 @@ KitchenDesign punjabiTadkaKitchen() {
                   .orderIcons = "PA3_Customer_Item_%d.png"},
       .service = {.chimingCodes = {9, 10}},
       .boosters = {.wakeMachines = {PlayBooster::Candy, PlayBooster::MagicDish}},
+      .flow = {.burnSound = "thepla put in pan.wav"},
       .guidance = {.stageKey = "FirstTimePA3PA",
                    .boardZoom = 1.2f,
                    .continueLine = {.y = 170, .outlined = true},
