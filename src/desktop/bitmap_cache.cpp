@@ -12,6 +12,7 @@ constexpr long kFramesWorthEnlarging = 15;
 // What has not been used for this long is no longer on screen.
 constexpr long kIdleFrames = 2;
 constexpr long kFramesBetweenTidying = 30;
+constexpr long kFramesBetweenTrimming = 120;
 
 // The budgets, in frames full of pixels. A bitmap is bulky from a third of a frame on.
 constexpr long kFramesOfBulky = 3;
@@ -111,6 +112,7 @@ BitmapCache::Copy& BitmapCache::add(Entry& entry, Bitmap bitmap) {
 void BitmapCache::beginFrame(PixelSize frameSize) {
   frameBytes_ = frameSize.area() * Bitmap::kBytesAPixel;
   if (++frame_ % kFramesBetweenTidying == 0) tidy();
+  if (frame_ % kFramesBetweenTrimming == 0) trimHeap();
 }
 
 // Each kind has a budget of its own, or one backdrop would push out a hundred small pictures.

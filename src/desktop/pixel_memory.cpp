@@ -44,6 +44,8 @@ void growHeapInHugePages() {
   madvise(start, bytes, MADV_HUGEPAGE);
 }
 
+void trimHeap() { malloc_trim(0); }
+
 PixelMemory::PixelMemory(std::size_t bytes) : block_(nullptr, {blockSize(bytes)}) {
   block_.reset(
       static_cast<std::uint8_t*>(isLarge(bytes) ? mapHugePages(size()) : std::calloc(bytes, 1)));

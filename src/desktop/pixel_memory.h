@@ -10,6 +10,9 @@ namespace desktop {
 // Does the same for the heap, where small blocks come from. It is for the start of a program.
 void growHeapInHugePages();
 
+// Hands the gaps that freed blocks have left in the heap back to the system.
+void trimHeap();
+
 class PixelMemory {
  public:
   explicit PixelMemory(std::size_t bytes);

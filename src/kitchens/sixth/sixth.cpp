@@ -196,7 +196,10 @@ KitchenDesign sixthKitchen() {
       .service = {.chimingCodes = {9, 10}, .comboBonuses = {2, 4, 6, 8}, .praise = Praise::Labels},
       .boosters = {.flyingPictures = {"PA_Temp_Candy.png", "PA_Temp_Dish.png",
                                       "KD_PA_Temp_InstantServe.png"}},
-      .flow = {.fixedLevel = 121, .burnSound = "chicken put in pan.wav", .hasCurtain = false, .customersOfferDelay = 0},
+      .flow = {.fixedLevel = 121,
+               .burnSound = "chicken put in pan.wav",
+               .hasCurtain = false,
+               .customersOfferDelay = 0},
       .guidance = {.stageKey = "FirstTimeCVPA", .stageAtSetUp = 10000},
   };
 }
