@@ -28,9 +28,7 @@ std::vector<Coat> coatsOf(const TextStyle& style) {
   return coats;
 }
 
-float indent(Align align, float room) {
-  return align == Align::Left ? 0 : align == Align::Right ? room : room / 2;
-}
+float indent(Align align, float room) { return align == Align::Left ? 0 : room / 2; }
 
 }  // namespace
 

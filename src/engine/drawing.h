@@ -17,7 +17,7 @@ struct Picture {
   Size size;
 };
 
-enum class Align { Left, Centre, Right };
+enum class Align { Left, Centre };
 
 struct TextStyle {
   float size = 20;
