@@ -1,15 +1,22 @@
 #include "desktop/bitmap.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace desktop {
+namespace {
+
+std::atomic<std::uint64_t> lastId;
+
+}  // namespace
 
 Bitmap::Bitmap(PixelSize size, PixelMemory pixels, bool isOpaque)
     : memory_(std::move(pixels)),
       surface_(SDL_CreateRGBSurfaceWithFormatFrom(memory_.data(), size.width, size.height, 32,
                                                   size.width * kBytesAPixel,
                                                   SDL_PIXELFORMAT_ARGB8888)),
-      isOpaque_(isOpaque) {
+      isOpaque_(isOpaque),
+      id_(++lastId) {
   if (!surface_) throw std::bad_alloc();
 }
 

@@ -32,6 +32,8 @@ class Bitmap {
   Uint32* pixels() const { return static_cast<Uint32*>(surface_->pixels); }
   SDL_Surface* surface() const { return surface_.get(); }
   bool isOpaque() const { return isOpaque_; }
+  // No two bitmaps of a run share one, so it tells whether the same pixels are drawn again.
+  std::uint64_t id() const { return id_; }
   bool isOneColor() const;
   // Smooth at any ratio.
   Bitmap resampled(PixelSize to) const;
@@ -44,6 +46,7 @@ class Bitmap {
   PixelMemory memory_;
   Surface surface_;
   bool isOpaque_;
+  std::uint64_t id_;
 };
 
 }  // namespace desktop

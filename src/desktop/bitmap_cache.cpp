@@ -45,6 +45,11 @@ auto* findIn(auto& copies, PixelSize size) {
 }  // namespace
 
 Bitmap* BitmapCache::get(std::string_view name, PixelSize size, Fit fit, const Source& source) {
+  if (askedIn_ != frame_) {
+    asked_.clear();
+    askedIn_ = frame_;
+    isSettled_ = true;
+  }
   auto known = entries_.find(name);
   if (known == entries_.end()) {
     tidy();
@@ -63,7 +68,18 @@ Bitmap* BitmapCache::get(std::string_view name, PixelSize size, Fit fit, const S
   if (!copy) copy = wantsExact ? exactCopy(entry, size, source) : roughCopy(entry, size, source);
   if (!copy) return nullptr;
   copy->lastUse = frame_;
+  asked_.push_back({&entry, size, fit, copy});
+  isSettled_ &= copy->bitmap.size() == size;
   return &copy->bitmap;
+}
+
+// What the last frame asked for was in use then, so none of it has gone since.
+void BitmapCache::askAgain() {
+  askedIn_ = frame_;
+  for (Asked& asked : asked_) {
+    if (asked.fit != Fit::Rough) framesAskedFor(*asked.entry, asked.size);
+    asked.copy->lastUse = frame_;
+  }
 }
 
 long BitmapCache::framesAskedFor(Entry& entry, PixelSize size) {
@@ -110,6 +126,11 @@ BitmapCache::Copy& BitmapCache::add(Entry& entry, Bitmap bitmap) {
 }
 
 void BitmapCache::beginFrame(PixelSize frameSize) {
+  // So that what is asked again is always what the last frame asked for, even if that was nothing.
+  if (askedIn_ != frame_) {
+    asked_.clear();
+    isSettled_ = true;
+  }
   frameBytes_ = frameSize.area() * Bitmap::kBytesAPixel;
   if (++frame_ % kFramesBetweenTidying == 0) tidy();
   if (frame_ % kFramesBetweenTrimming == 0) trimHeap();

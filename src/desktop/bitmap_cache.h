@@ -24,6 +24,12 @@ class BitmapCache {
   Bitmap* get(std::string_view name, PixelSize size, Fit fit, const Source& source);
   // The budget goes by the size of the frame. Only what is on screen is kept beyond it.
   void beginFrame(PixelSize frameSize);
+  // Whether every bitmap asked for in the latest frame is the one that will be given again, frame
+  // after frame, for as long as the same is asked for.
+  bool isSettled() const { return isSettled_; }
+  // Asks for all that the last frame asked for, in the same order, as the frame that has just
+  // begun would. It is for a frame that is the same as the last, when that one was settled.
+  void askAgain();
 
  private:
   struct Copy {
@@ -44,6 +50,13 @@ class BitmapCache {
     bool isUnreadable = false;
   };
 
+  struct Asked {
+    Entry* entry;
+    PixelSize size;
+    Fit fit;
+    Copy* copy;
+  };
+
   long framesAskedFor(Entry& entry, PixelSize size);
   Copy* fullCopy(Entry& entry, const Source& source);
   Copy* exactCopy(Entry& entry, PixelSize size, const Source& source);
@@ -55,6 +68,9 @@ class BitmapCache {
   engine::ByName<Entry> entries_;
   long frameBytes_ = 0;
   long frame_ = 0;
+  std::vector<Asked> asked_;
+  long askedIn_ = 0;
+  bool isSettled_ = true;
 };
 
 }  // namespace desktop

@@ -1,7 +1,8 @@
-// What the painter paints on: a renderer's output, reached through the GPU or without one.
+// What the painter paints on: a window or a picture, reached through the GPU or without one.
 #pragma once
 
 #include "desktop/bitmap.h"
+#include "desktop/region.h"
 #include "desktop/stamp.h"
 
 namespace desktop {
@@ -10,10 +11,16 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
 
-  // Starts a black frame.
-  virtual void begin(PixelSize size) = 0;
+  // In pixels. It may change between frames, as a window is resized.
+  virtual PixelSize size() = 0;
+  virtual bool isAccelerated() const = 0;
+  // Whether it still holds the last frame, so that painting what changed brings it up to date.
+  virtual bool keepsFrames() const = 0;
+
+  // Starts a frame that repaints the damage, from black. Nothing outside it changes.
+  virtual void begin(const Region& damage) = 0;
   virtual void draw(const Stamp& stamp, Bitmap& bitmap) = 0;
-  // Leaves the frame with the renderer, ready to be presented.
+  // Shows the frame.
   virtual void finish() = 0;
 };
 

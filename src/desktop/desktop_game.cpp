@@ -14,11 +14,15 @@ DesktopGame::DesktopGame(const std::filesystem::path& resources,
       host_(saveFolder),
       store_(saveFolder),
       screen_(resources, window_.frameSize(), host_),
-      painter_(screen_.painterFor(window_.renderer())),
+      painter_(screen_.painterFor(window_.canvas())),
       sound_(resources, host_),
       files_(resources),
       random_(std::random_device()()),
       director_({screen_, sound_, files_, store_, clock_, random_, ads_, push_, host_}) {
+  // The game is laid out once, for the frame it starts in; later frames show it as it is.
+  const engine::Size frame = window_.frameSize();
+  window_.keepRatio(frame.width / frame.height);
+  painter_.keepRatio(frame.width / frame.height);
   application_.launch();
 }
 
@@ -27,6 +31,7 @@ void DesktopGame::run() {
   constexpr auto kFrame =
       std::chrono::duration_cast<Time::duration>(std::chrono::duration<double>(Director::kTick));
   auto last = Time::now();
+  isOpen_ = true;
   while (isOpen_) {
     if (!director_.isRunning()) {
       if (SDL_Event event; SDL_WaitEvent(&event)) handle(event);
@@ -48,7 +53,6 @@ void DesktopGame::runFrame(double seconds) {
   director_.advance(seconds);
   store_.tellPlayer();
   painter_.paint(director_.drawings());
-  SDL_RenderPresent(&window_.renderer());
 }
 
 // SDL reports the first finger on a touch screen as the mouse too.
@@ -58,18 +62,26 @@ void DesktopGame::handle(const SDL_Event& event) {
     case SDL_QUIT: isOpen_ = false; break;
     case SDL_WINDOWEVENT: handle(event.window); break;
     case SDL_MOUSEMOTION:
-      input.touchMoved(window_.toDesignSpace(event.motion.x, event.motion.y));
+      if (isTouching_)
+        input.touchMoved(window_.toNearestInDesignSpace(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
+      // A touch begins only on the picture. Once begun, it may stray into the bands.
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      const engine::Vec2 point = window_.toDesignSpace(event.button.x, event.button.y);
-      event.type == SDL_MOUSEBUTTONDOWN ? input.touchBegan(point) : input.touchEnded(point);
+      if (const auto point = window_.toDesignSpace(event.button.x, event.button.y)) {
+        isTouching_ = true;
+        input.touchBegan(*point);
+      }
       break;
-    }
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT || !isTouching_) break;
+      isTouching_ = false;
+      input.touchEnded(window_.toNearestInDesignSpace(event.button.x, event.button.y));
+      break;
     case SDL_MOUSEWHEEL:
-      input.wheelTurned(window_.toDesignSpace(event.wheel.mouseX, event.wheel.mouseY),
-                        event.wheel.preciseY - event.wheel.preciseX);
+      if (const auto point = window_.toDesignSpace(event.wheel.mouseX, event.wheel.mouseY)) {
+        input.wheelTurned(*point, event.wheel.preciseY - event.wheel.preciseX);
+      }
       break;
     case SDL_KEYUP:
       if (event.key.keysym.sym == SDLK_ESCAPE) input.backKeyReleased();
@@ -81,13 +93,19 @@ void DesktopGame::handle(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
+      isTouching_ = false;
       director_.input().touchCancelled();
       application_.enterBackground();
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: application_.enterForeground(); break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED: screen_.setFrameSize(window_.frameSize()); break;
+    case SDL_WINDOWEVENT_SHOWN:
+      painter_.repaintWhole();
+      application_.enterForeground();
+      break;
+    // What the window showed may be gone.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: painter_.repaintWhole(); break;
   }
 }
 

@@ -22,6 +22,7 @@ class DesktopGame {
   void run();
   // Takes in the window's events, runs the game for that much real time and shows the result.
   void runFrame(double seconds);
+  Painter& painter() { return painter_; }
 
  private:
   class SystemClock : public engine::Clock {
@@ -46,6 +47,7 @@ class DesktopGame {
   VideoCard ads_;
   engine::Director director_;
   bool isOpen_ = true;
+  bool isTouching_ = false;
 };
 
 }  // namespace desktop

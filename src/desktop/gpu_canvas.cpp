@@ -2,7 +2,13 @@
 
 namespace desktop {
 
-void GpuCanvas::begin(PixelSize) {
+PixelSize GpuCanvas::size() {
+  PixelSize size;
+  SDL_GetRendererOutputSize(&renderer_, &size.width, &size.height);
+  return size;
+}
+
+void GpuCanvas::begin(const Region&) {
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer_);
 }
@@ -24,6 +30,11 @@ void GpuCanvas::draw(const Stamp& stamp, Bitmap& bitmap) {
   SDL_RenderSetClipRect(&renderer_, &stamp.clip);
   SDL_RenderGeometry(&renderer_, texture, triangles.data(), static_cast<int>(triangles.size()),
                      nullptr, 0);
+}
+
+void GpuCanvas::finish() {
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  SDL_RenderPresent(&renderer_);
 }
 
 SDL_Texture* GpuCanvas::textureOf(Bitmap& bitmap) {

@@ -1,4 +1,5 @@
-// Paints with an accelerated renderer: every bitmap is a texture on a few triangles.
+// Paints with an accelerated renderer: every bitmap is a texture on a few triangles. A frame is
+// painted whole, as the renderer may not keep the last one.
 #pragma once
 
 #include "desktop/canvas.h"
@@ -9,9 +10,12 @@ class GpuCanvas : public Canvas {
  public:
   explicit GpuCanvas(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-  void begin(PixelSize size) override;
+  PixelSize size() override;
+  bool isAccelerated() const override { return true; }
+  bool keepsFrames() const override { return false; }
+  void begin(const Region& damage) override;
   void draw(const Stamp& stamp, Bitmap& bitmap) override;
-  void finish() override { SDL_RenderSetClipRect(&renderer_, nullptr); }
+  void finish() override;
 
  private:
   SDL_Texture* textureOf(Bitmap& bitmap);

@@ -1,8 +1,9 @@
 #include "desktop/painter.h"
 
-#include "desktop/gpu_canvas.h"
+#include <bit>
+#include <unordered_map>
+
 #include "desktop/png_reader.h"
-#include "desktop/software_canvas.h"
 
 namespace desktop {
 namespace {
@@ -13,6 +14,10 @@ using namespace engine;
 constexpr float kTextOversampling = 3;
 // No picture is enlarged in advance to more than this many frames.
 constexpr long kLargestEnlargement = 2;
+// The bands beside a picture take the colour of its backdrop, this much darker. Without a backdrop
+// they are this colour.
+constexpr float kBandShade = 0.45f;
+constexpr Color kBandWithoutBackdrop{20, 38, 42};
 
 std::string nameOf(const TextBlock& block, float density) {
   const TextStyle& style = block.style;
@@ -24,34 +29,226 @@ std::string nameOf(const TextBlock& block, float density) {
          block.text;
 }
 
-std::unique_ptr<Canvas> canvasFor(SDL_Renderer& renderer) {
-  if (isAccelerated(renderer)) return std::make_unique<GpuCanvas>(renderer);
-  return std::make_unique<SoftwareCanvas>(renderer);
+Color meanColorOf(const Bitmap& bitmap) {
+  std::uint64_t sums[3] = {};
+  const Uint32* pixels = bitmap.pixels();
+  const long area = bitmap.size().area();
+  for (long i = 0; i < area; ++i) {
+    for (int channel = 0; channel < 3; ++channel)
+      sums[channel] += pixels[i] >> (16 - 8 * channel) & 255;
+  }
+  const auto mean = [&](int channel) { return static_cast<std::uint8_t>(sums[channel] / area); };
+  return {mean(0), mean(1), mean(2)};
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  SDL_Rect both{};
+  return SDL_IntersectRect(&outer, &inner, &both) && SDL_RectEquals(&both, &inner);
+}
+
+// Damage is painted in whole tiles: pixman does better with a few large pieces than many small
+// ones.
+class Tiles {
+ public:
+  static constexpr int kSide = 64;
+
+  explicit Tiles(PixelSize frame)
+      : frame_(frame),
+        columns_((frame.width + kSide - 1) / kSide),
+        rows_((frame.height + kSide - 1) / kSide),
+        isDamaged_(static_cast<std::size_t>(columns_ * rows_)) {}
+
+  void add(const SDL_Rect& rect) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    const auto tileOf = [](int pixel, int tiles) {
+      return std::clamp(pixel / kSide, 0, tiles - 1);
+    };
+    const int right = tileOf(rect.x + rect.w - 1, columns_);
+    const int top = tileOf(rect.y + rect.h - 1, rows_);
+    for (int row = tileOf(rect.y, rows_); row <= top; ++row) {
+      for (int column = tileOf(rect.x, columns_); column <= right; ++column) {
+        isDamaged_[row * columns_ + column] = true;
+      }
+    }
+  }
+
+  Region region() const {
+    Region region;
+    for (int row = 0; row < rows_; ++row) {
+      for (int column = 0; column < columns_;) {
+        const int start = column;
+        while (column < columns_ && isDamaged_[row * columns_ + column]) ++column;
+        if (column > start)
+          region.add({start * kSide, row * kSide, (column - start) * kSide, kSide});
+        column += column == start;
+      }
+    }
+    region.keepWithin({0, 0, frame_.width, frame_.height});
+    return region;
+  }
+
+ private:
+  PixelSize frame_;
+  int columns_;
+  int rows_;
+  std::vector<bool> isDamaged_;
+};
+
+bool isPlacedAlike(const Drawing& a, const Drawing& b) {
+  return a.content.index() == b.content.index() && a.size == b.size && a.transform == b.transform &&
+         a.clip == b.clip && a.opacity == b.opacity && a.globalOrder == b.globalOrder &&
+         a.portion == b.portion && a.isParticle == b.isParticle && a.isAdditive == b.isAdditive;
 }
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer, std::filesystem::path resources, Typesetter& typesetter,
-                 Host& host)
-    : renderer_(renderer),
+bool Painter::Record::matches(const Drawings& next) const {
+  if (next.size() != drawings.size()) return false;
+  auto picture = pictures.begin();
+  auto block = blocks.begin();
+  for (std::size_t i = 0; i < next.size(); ++i) {
+    const Drawing& drawing = next[i];
+    if (!isPlacedAlike(drawing, drawings[i])) return false;
+    if (const auto* color = std::get_if<Color>(&drawing.content)) {
+      if (*color != std::get<Color>(drawings[i].content)) return false;
+    } else if (const auto* shown = std::get_if<const Picture*>(&drawing.content)) {
+      const Picture& was = *picture++;
+      if ((*shown)->name != was.name || (*shown)->size != was.size) return false;
+    } else {
+      const TextBlock& now = *std::get<const TextBlock*>(drawing.content);
+      const TextBlock& was = *block++;
+      if (now.text != was.text || now.lines != was.lines || now.style != was.style) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void Painter::Record::keep(const Drawings& next) {
+  drawings = next;
+  pictures.clear();
+  blocks.clear();
+  for (const Drawing& drawing : next) {
+    if (const auto* shown = std::get_if<const Picture*>(&drawing.content)) {
+      pictures.push_back(**shown);
+    } else if (const auto* block = std::get_if<const TextBlock*>(&drawing.content)) {
+      blocks.push_back(**block);
+    }
+  }
+}
+
+SDL_Rect pictureWithin(PixelSize frame, float ratio) {
+  if (ratio <= 0) return {0, 0, frame.width, frame.height};
+  const int width = std::min(frame.width, whole(static_cast<float>(frame.height) * ratio));
+  const int height = std::min(frame.height, whole(static_cast<float>(frame.width) / ratio));
+  return {(frame.width - width) / 2, (frame.height - height) / 2, width, height};
+}
+
+bool Painter::Layer::operator==(const Layer& other) const {
+  return bitmapId == other.bitmapId && stamp.quad == other.stamp.quad &&
+         SDL_RectEquals(&stamp.clip, &other.stamp.clip) && stamp.opacity == other.stamp.opacity &&
+         stamp.isAdditive == other.stamp.isAdditive && stamp.portion == other.stamp.portion;
+}
+
+std::size_t Painter::LayerHash::operator()(const Layer& layer) const {
+  const Transform& quad = layer.stamp.quad;
+  std::size_t hash = layer.bitmapId;
+  for (const float value :
+       {quad.xAxis.x, quad.xAxis.y, quad.yAxis.x, quad.yAxis.y, quad.origin.x, quad.origin.y}) {
+    hash = hash * 1000003 ^ std::bit_cast<std::uint32_t>(value);
+  }
+  return hash * 31 + layer.stamp.opacity;
+}
+
+Painter::Painter(std::unique_ptr<Canvas> canvas, std::filesystem::path resources,
+                 Typesetter& typesetter, Host& host)
+    : canvas_(std::move(canvas)),
       resources_(std::move(resources)),
       typesetter_(typesetter),
-      host_(host),
-      hasGpu_(isAccelerated(renderer)),
-      canvas_(canvasFor(renderer)) {}
+      host_(host) {}
 
-void Painter::paint(const Drawings& drawings) {
-  SDL_GetRendererOutputSize(&renderer_, &frame_.width, &frame_.height);
-  const auto width = static_cast<float>(frame_.width);
-  const auto height = static_cast<float>(frame_.height);
-  toPixels_ = {{width / kDesignSize.width, 0}, {0, -height / kDesignSize.height}, {0, height}};
+void Painter::keepRatio(float ratio) {
+  ratio_ = ratio;
+  isWhole_ = true;
+}
+
+bool Painter::paint(const Drawings& drawings) {
+  place(canvas_->size());
+  if (frame_.area() == 0) return false;
   bitmaps_.beginFrame(frame_);
-  canvas_->begin(frame_);
+  // Most frames of a screen at rest are the last one again, and cost no more than telling so.
+  if (!isWhole_ && bitmaps_.isSettled() && record_.matches(drawings)) {
+    bitmaps_.askAgain();
+    return false;
+  }
+  record_.keep(drawings);
+  layers_.clear();
   for (const Drawing& drawing : drawings) {
     if (drawing.opacity <= 0) continue;
-    std::visit([&](auto content) { paint(drawing, content); }, drawing.content);
+    std::visit([&](auto content) { add(drawing, content); }, drawing.content);
+  }
+  addBands();
+
+  Region damage = this->damage();
+  if (!damage.isEmpty() && (isWhole_ || !followsDamage_ || !canvas_->keepsFrames())) {
+    damage.add({0, 0, frame_.width, frame_.height});
+  }
+  isWhole_ = false;
+  std::swap(shown_, layers_);
+  if (damage.isEmpty()) return false;
+  ++framesPainted_;
+  canvas_->begin(damage);
+  for (const Layer& layer : shown_) {
+    if (damage.overlaps(layer.bounds)) canvas_->draw(layer.stamp, *layer.bitmap);
   }
   canvas_->finish();
+  return true;
+}
+
+void Painter::place(PixelSize frame) {
+  if (frame != frame_) isWhole_ = true;
+  frame_ = frame;
+  picture_ = pictureWithin(frame, ratio_);
+  const auto width = static_cast<float>(picture_.w);
+  const auto height = static_cast<float>(picture_.h);
+  toPixels_ = {{width / kDesignSize.width, 0},
+               {0, -height / kDesignSize.height},
+               {static_cast<float>(picture_.x), static_cast<float>(picture_.y) + height}};
+}
+
+// Whatever differs between two frames: the old and the new place of each layer that came, went or
+// changed, and of each that moved in the order, which uncovers what lies above it too.
+Region Painter::damage() const {
+  Region damage;
+  if (isWhole_) {
+    damage.add({0, 0, frame_.width, frame_.height});
+    return damage;
+  }
+  if (layers_ == shown_) return damage;
+  Tiles tiles(frame_);
+  // Each layer is paired with the first like it that was shown after the last one paired.
+  std::unordered_map<Layer, std::pair<std::vector<std::size_t>, std::size_t>, LayerHash> before;
+  for (std::size_t i = 0; i < shown_.size(); ++i) before[shown_[i]].first.push_back(i);
+  std::vector<bool> isKept(shown_.size());
+  long last = -1;
+  for (const Layer& layer : layers_) {
+    const auto found = before.find(layer);
+    if (found != before.end()) {
+      auto& [places, next] = found->second;
+      while (next < places.size() && static_cast<long>(places[next]) <= last) ++next;
+      if (next < places.size()) {
+        last = static_cast<long>(places[next++]);
+        isKept[last] = true;
+        continue;
+      }
+    }
+    tiles.add(layer.bounds);
+  }
+  for (std::size_t i = 0; i < shown_.size(); ++i) {
+    if (!isKept[i]) tiles.add(shown_[i].bounds);
+  }
+  return tiles.region();
 }
 
 Stamp Painter::stampOf(const Drawing& drawing, float margin) const {
@@ -60,41 +257,48 @@ Stamp Painter::stampOf(const Drawing& drawing, float margin) const {
                              {-margin, drawing.size.height + margin}};
   const Box& clip = drawing.clip;
   const Transform clipCorner{.origin = {clip.left, clip.bottom}};
+  const SDL_Rect clipRect =
+      rectOf((toPixels_ * clipCorner).boxAround({clip.width(), clip.height()}));
+  SDL_Rect inPicture{};
+  SDL_IntersectRect(&clipRect, &picture_, &inPicture);
   return {.quad = toPixels_ * drawing.transform * fromSquare,
-          .clip = rectOf((toPixels_ * clipCorner).boxAround({clip.width(), clip.height()})),
+          .clip = inPicture,
           .opacity = static_cast<Uint8>(std::min(drawing.opacity, kOpaque)),
           .isAdditive = drawing.isAdditive,
           .portion = drawing.portion};
 }
 
-void Painter::paint(const Drawing& drawing, Color color) {
-  Bitmap dot({1, 1});
-  SDL_FillRect(dot.surface(), nullptr,
-               SDL_MapRGB(dot.surface()->format, color.red, color.green, color.blue));
-  canvas_->draw(stampOf(drawing, 0), dot);
+Bitmap& Painter::dotOf(Color color) {
+  const Uint32 rgb = color.red << 16 | color.green << 8 | color.blue;
+  auto [dot, isNew] = dots_.try_emplace(rgb, PixelSize{1, 1});
+  if (isNew) *dot->second.pixels() = 0xff000000 | rgb;
+  return dot->second;
 }
 
-void Painter::paint(const Drawing& drawing, const Picture* picture) {
-  paint(stampOf(drawing, 0), drawing.isParticle, picture->name, [&] {
+void Painter::add(const Drawing& drawing, Color color) { add(stampOf(drawing, 0), dotOf(color)); }
+
+void Painter::add(const Drawing& drawing, const Picture* picture) {
+  add(stampOf(drawing, 0), drawing.isParticle, picture->name, [&] {
     auto bitmap = readPng(resources_ / picture->name);
     if (!bitmap) host_.reportResource("unreadable picture " + picture->name);
     return bitmap;
   });
 }
 
-void Painter::paint(const Drawing& drawing, const TextBlock* block) {
+void Painter::add(const Drawing& drawing, const TextBlock* block) {
   const float density = kTextOversampling * std::abs(toPixels_.yAxis.y);
-  paint(stampOf(drawing, Typesetter::margin(block->style)), false, nameOf(*block, density),
-        [&] { return typesetter_.set(*block, drawing.size, density); });
+  add(stampOf(drawing, Typesetter::margin(block->style)), false, nameOf(*block, density),
+      [&] { return typesetter_.set(*block, drawing.size, density); });
 }
 
-void Painter::paint(Stamp stamp, bool isParticle, std::string_view name,
-                    const BitmapCache::Source& source) {
+void Painter::add(Stamp stamp, bool isParticle, std::string_view name,
+                  const BitmapCache::Source& source) {
   using Fit = BitmapCache::Fit;
   Transform& quad = stamp.quad;
   const PixelSize size{whole(quad.xAxis.length()), whole(quad.yAxis.length())};
   if (size.width < 1 || size.height < 1) return;
-  const bool enlarges = !hasGpu_ && size.area() <= kLargestEnlargement * frame_.area();
+  const bool enlarges =
+      !canvas_->isAccelerated() && size.area() <= kLargestEnlargement * frame_.area();
   const Fit fit = isParticle ? Fit::Rough : enlarges ? Fit::Exact : Fit::ExactIfSmaller;
   Bitmap* bitmap = bitmaps_.get(name, size, fit, source);
   if (!bitmap) return;
@@ -103,7 +307,43 @@ void Painter::paint(Stamp stamp, bool isParticle, std::string_view name,
     for (Vec2* v : {&quad.xAxis, &quad.yAxis, &quad.origin})
       *v = {std::round(v->x), std::round(v->y)};
   }
-  canvas_->draw(stamp, *bitmap);
+  add(stamp, *bitmap);
+}
+
+void Painter::add(Stamp stamp, Bitmap& bitmap) {
+  const SDL_Rect bounds = stamp.bounds();
+  if (SDL_RectEmpty(&bounds)) return;
+  layers_.push_back({.stamp = stamp, .bitmap = &bitmap, .bitmapId = bitmap.id(), .bounds = bounds});
+}
+
+// Beside the picture or above and below it, in the backdrop's colour, quietened.
+void Painter::addBands() {
+  const SDL_Rect frame{0, 0, frame_.width, frame_.height};
+  if (SDL_RectEquals(&frame, &picture_)) return;
+  Color color = kBandWithoutBackdrop;
+  const auto backdrop = std::ranges::find_if(layers_, [&](const Layer& layer) {
+    return layer.stamp.opacity == kOpaque && contains(layer.bounds, picture_);
+  });
+  if (backdrop != layers_.end()) {
+    auto [known, isNew] = meanColors_.try_emplace(backdrop->bitmapId);
+    if (isNew) known->second = meanColorOf(*backdrop->bitmap);
+    const auto shade = [](std::uint8_t value) {
+      return static_cast<std::uint8_t>(static_cast<float>(value) * kBandShade);
+    };
+    color = {shade(known->second.red), shade(known->second.green), shade(known->second.blue)};
+  }
+  const bool isBeside = picture_.x > 0;
+  const SDL_Rect first =
+      isBeside ? SDL_Rect{0, 0, picture_.x, frame.h} : SDL_Rect{0, 0, frame.w, picture_.y};
+  const SDL_Rect second =
+      isBeside ? SDL_Rect{picture_.x + picture_.w, 0, frame.w - picture_.x - picture_.w, frame.h}
+               : SDL_Rect{0, picture_.y + picture_.h, frame.w, frame.h - picture_.y - picture_.h};
+  for (const SDL_Rect& band : {first, second}) {
+    const Transform quad{{static_cast<float>(band.w), 0},
+                         {0, static_cast<float>(band.h)},
+                         {static_cast<float>(band.x), static_cast<float>(band.y)}};
+    add({.quad = quad, .clip = band}, dotOf(color));
+  }
 }
 
 }  // namespace desktop

@@ -1,8 +1,10 @@
-// Paints a frame's drawings with one SDL renderer, be it a window's or a picture's: it finds each
-// drawing's place in pixels and its bitmap, and hands both to the canvas.
+// Paints a frame's drawings on a canvas, be it a window's or a picture's: it finds each drawing's
+// place in pixels and its bitmap, works out what differs from the last frame, and has the canvas
+// repaint only that.
 #pragma once
 
 #include <filesystem>
+#include <map>
 
 #include "desktop/bitmap_cache.h"
 #include "desktop/canvas.h"
@@ -11,30 +13,79 @@
 
 namespace desktop {
 
+// The largest rectangle of that width to height ratio that fits the frame, in its middle. All of
+// the frame for a ratio of 0.
+SDL_Rect pictureWithin(PixelSize frame, float ratio);
+
 class Painter {
  public:
-  Painter(SDL_Renderer& renderer, std::filesystem::path resources, Typesetter& typesetter,
+  Painter(std::unique_ptr<Canvas> canvas, std::filesystem::path resources, Typesetter& typesetter,
           engine::Host& host);
 
-  void paint(const engine::Drawings& drawings);
+  // Paints and shows what has changed since the last frame. False when nothing had.
+  bool paint(const engine::Drawings& drawings);
+  // The next frame is painted whole, as when a window has been uncovered.
+  void repaintWhole() { isWhole_ = true; }
+  // Every frame is painted whole while this is off. It is for comparing.
+  void setFollowsDamage(bool on) { followsDamage_ = on; }
+  bool followsDamage() const { return followsDamage_; }
+  // How many frames have changed the canvas.
+  long framesPainted() const { return framesPainted_; }
+  // The picture keeps this width to height ratio whatever the frame's, between calm bands.
+  void keepRatio(float ratio);
 
  private:
-  Stamp stampOf(const engine::Drawing& drawing, float margin) const;
-  void paint(const engine::Drawing& drawing, engine::Color color);
-  void paint(const engine::Drawing& drawing, const engine::Picture* picture);
-  void paint(const engine::Drawing& drawing, const engine::TextBlock* block);
-  void paint(Stamp stamp, bool isParticle, std::string_view name,
-             const BitmapCache::Source& source);
+  // One thing laid on the canvas. Two are alike when they leave the same pixels.
+  struct Layer {
+    Stamp stamp;
+    Bitmap* bitmap = nullptr;
+    std::uint64_t bitmapId = 0;
+    SDL_Rect bounds{};
 
-  SDL_Renderer& renderer_;
+    bool operator==(const Layer& other) const;
+  };
+  struct LayerHash {
+    std::size_t operator()(const Layer& layer) const;
+  };
+
+  // A frame's drawings by value, as their pictures and texts may change in place.
+  struct Record {
+    engine::Drawings drawings;
+    std::vector<engine::Picture> pictures;
+    std::vector<engine::TextBlock> blocks;
+
+    bool matches(const engine::Drawings& next) const;
+    void keep(const engine::Drawings& next);
+  };
+
+  void place(PixelSize frame);
+  Stamp stampOf(const engine::Drawing& drawing, float margin) const;
+  void add(const engine::Drawing& drawing, engine::Color color);
+  void add(const engine::Drawing& drawing, const engine::Picture* picture);
+  void add(const engine::Drawing& drawing, const engine::TextBlock* block);
+  void add(Stamp stamp, bool isParticle, std::string_view name, const BitmapCache::Source& source);
+  void add(Stamp stamp, Bitmap& bitmap);
+  void addBands();
+  Bitmap& dotOf(engine::Color color);
+  Region damage() const;
+
+  std::unique_ptr<Canvas> canvas_;
   std::filesystem::path resources_;
   Typesetter& typesetter_;
   engine::Host& host_;
-  bool hasGpu_;
-  std::unique_ptr<Canvas> canvas_;
   BitmapCache bitmaps_;
+  std::map<Uint32, Bitmap> dots_;
+  std::map<std::uint64_t, engine::Color> meanColors_;
   PixelSize frame_;
+  SDL_Rect picture_{};
+  float ratio_ = 0;
   engine::Transform toPixels_;
+  std::vector<Layer> layers_;
+  std::vector<Layer> shown_;
+  Record record_;
+  bool isWhole_ = true;
+  bool followsDamage_ = true;
+  long framesPainted_ = 0;
 };
 
 }  // namespace desktop

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "desktop/software_canvas.h"
+
 namespace desktop {
 
 SdlScreen::SdlScreen(const std::filesystem::path& resources, engine::Size frame, engine::Host& host)
@@ -11,9 +13,8 @@ void SdlScreen::savePicture(const engine::Drawings& drawings, const std::filesys
   const Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(frame_.width),
                                                       static_cast<int>(frame_.height), 32,
                                                       SDL_PIXELFORMAT_RGB888));
-  const Renderer renderer(SDL_CreateSoftwareRenderer(canvas.get()));
-  painterFor(*renderer).paint(drawings);
-  SDL_RenderFlush(renderer.get());
+  if (!canvas) throw std::bad_alloc();
+  painterFor(std::make_unique<SoftwareCanvas>(*canvas)).paint(drawings);
   const Surface rgb(SDL_ConvertSurfaceFormat(canvas.get(), SDL_PIXELFORMAT_RGB24, 0));
   if (IMG_SavePNG(rgb.get(), file.c_str()) != 0) {
     throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());

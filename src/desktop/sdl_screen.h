@@ -15,7 +15,9 @@ class SdlScreen : public engine::Screen {
   // Throws std::system_error when the file cannot be written.
   void savePicture(const engine::Drawings& drawings, const std::filesystem::path& file) override;
 
-  Painter painterFor(SDL_Renderer& renderer) { return {renderer, resources_, typesetter_, host_}; }
+  Painter painterFor(std::unique_ptr<Canvas> canvas) {
+    return {std::move(canvas), resources_, typesetter_, host_};
+  }
 
  private:
   std::filesystem::path resources_;

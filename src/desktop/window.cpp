@@ -2,7 +2,10 @@
 
 #include <SDL_image.h>
 
+#include "desktop/gpu_canvas.h"
+#include "desktop/painter.h"
 #include "desktop/pixel_memory.h"
+#include "desktop/software_canvas.h"
 #include "engine/fault.h"
 
 namespace desktop {
@@ -31,15 +34,19 @@ bool hasGpu() {
          std::filesystem::exists("/dev/dxg", error);
 }
 
-// SDL_RENDER_DRIVER in the environment overrules this.
-void chooseRenderer() {
-  if (SDL_GetCurrentVideoDriver() != std::string_view("x11")) return;
-  if (!hasGpu()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  // Or SDL would show even a software frame through OpenGL.
-  if (driver && driver == std::string_view("software")) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+// Whether to paint through a renderer on the GPU. SDL_RENDER_DRIVER in the environment overrules
+// the guess.
+bool choosesGpu() {
+  if (SDL_GetCurrentVideoDriver() == std::string_view("x11") && !hasGpu()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   }
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver && driver == std::string_view("software")) {
+    // Or SDL would show even a software frame through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return false;
+  }
+  return true;
 }
 
 void request(const engine::SurfaceBits& bits) {
@@ -63,31 +70,57 @@ Display::Display() {
 }
 
 Window::Window(const engine::Application& application, const std::filesystem::path& icon) {
-  chooseRenderer();
+  const bool usesGpu = choosesGpu();
   request(application.surfaceBits());
   window_.reset(SDL_CreateWindow(application.viewName(), SDL_WINDOWPOS_CENTERED,
                                  SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-  if (!renderer_) throw engine::Fault(std::string("Cannot open a window: ") + SDL_GetError());
-  if (isAccelerated(*renderer_)) SDL_RenderSetVSync(renderer_.get(), true);
+  if (window_ && usesGpu) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (renderer_) SDL_RenderSetVSync(renderer_.get(), true);
+  }
+  // Without a renderer on the GPU the window's own surface does best.
+  if (!window_ || (!renderer_ && !SDL_GetWindowSurface(window_.get()))) {
+    throw engine::Fault(std::string("Cannot open a window: ") + SDL_GetError());
+  }
   SDL_SetWindowMinimumSize(window_.get(), kWidth / kSmallestShare, kHeight / kSmallestShare);
   if (const Surface pixels{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_.get(), pixels.get());
+}
+
+std::unique_ptr<Canvas> Window::canvas() {
+  if (renderer_) return std::make_unique<GpuCanvas>(*renderer_);
+  return std::make_unique<SoftwareCanvas>(*window_);
 }
 
 engine::Size Window::frameSize() const {
   int width = 0;
   int height = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-engine::Vec2 Window::toDesignSpace(int x, int y) const {
+std::optional<engine::Vec2> Window::toDesignSpace(int x, int y) const {
+  const engine::Vec2 point = inDesignSpace(x, y);
+  if (!engine::Box::of(engine::kDesignSize).contains(point)) return std::nullopt;
+  return point;
+}
+
+engine::Vec2 Window::toNearestInDesignSpace(int x, int y) const {
+  const engine::Vec2 point = inDesignSpace(x, y);
+  return {std::clamp(point.x, 0.f, engine::kDesignSize.width),
+          std::clamp(point.y, 0.f, engine::kDesignSize.height)};
+}
+
+// Mouse positions are in the window's points, which may be fewer than its pixels.
+engine::Vec2 Window::inDesignSpace(int x, int y) const {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
-  return {engine::kDesignSize.width * static_cast<float>(x) / static_cast<float>(width),
-          engine::kDesignSize.height * (1 - static_cast<float>(y) / static_cast<float>(height))};
+  const SDL_Rect picture = pictureWithin({width, height}, ratio_);
+  return {
+      engine::kDesignSize.width * static_cast<float>(x - picture.x) / static_cast<float>(picture.w),
+      engine::kDesignSize.height *
+          (1 - static_cast<float>(y - picture.y) / static_cast<float>(picture.h))};
 }
 
 }  // namespace desktop

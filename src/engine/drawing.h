@@ -28,6 +28,8 @@ struct TextStyle {
   std::optional<Vec2> shadow;  // The offset of a black shadow.
   Size box;                    // With a width the text wraps; with a height it is centred in it.
   Align align = Align::Centre;
+
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // A text broken into lines.
@@ -45,6 +47,8 @@ enum class Sweep { FromLeft, FromBottom, Clockwise, Anticlockwise };
 struct Portion {
   Sweep sweep = Sweep::FromLeft;
   float percent = 0;
+
+  friend constexpr bool operator==(Portion, Portion) = default;
 };
 
 struct Drawing {

@@ -45,6 +45,7 @@ struct Box {
   constexpr bool contains(Vec2 p) const {
     return !isEmpty() && p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
   }
+  friend constexpr bool operator==(const Box&, const Box&) = default;
   constexpr Box intersection(const Box& other) const {
     return {std::max(left, other.left), std::max(bottom, other.bottom),
             std::min(right, other.right), std::min(top, other.top)};
@@ -62,6 +63,7 @@ struct Transform {
   constexpr Transform operator*(const Transform& inner) const {
     return {turn(inner.xAxis), turn(inner.yAxis), (*this)(inner.origin)};
   }
+  friend constexpr bool operator==(const Transform&, const Transform&) = default;
   // Nothing for a transform that scales to zero.
   std::optional<Transform> inverse() const;
   // The upright box around a transformed rectangle of that size.

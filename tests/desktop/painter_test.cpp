@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/png_reader.h"
+#include "desktop/software_canvas.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
 
@@ -30,10 +31,7 @@ class PainterTest : public testing::Test {
   Uint32 at(int x, int y) const {
     return frame.pixels()[(frame.size().height - 1 - y) * frame.size().width + x] & 0xffffff;
   }
-  void paint(const Drawings& drawings) {
-    painter.paint(drawings);
-    SDL_RenderFlush(renderer.get());
-  }
+  void paint(const Drawings& drawings) { painter.paint(drawings); }
   // Upper right, lower right, lower left, upper left.
   std::vector<Uint32> quarters() const {
     return {at(175, 175), at(175, 125), at(125, 125), at(125, 175)};
@@ -43,8 +41,8 @@ class PainterTest : public testing::Test {
   rig::StrictHost host{folder.path()};
   Typesetter typesetter{rig::resourceFolder() / "Font.ttf"};
   Bitmap frame{{1024, 768}};
-  Renderer renderer{SDL_CreateSoftwareRenderer(frame.surface())};
-  Painter painter{*renderer, folder.path(), typesetter, host};
+  Painter painter{std::make_unique<SoftwareCanvas>(*frame.surface()), folder.path(), typesetter,
+                  host};
   Picture picture{"Red_Over_Blue.png", {100, 100}};
   Drawing tile{.content = &picture, .size = picture.size, .transform = {.origin = {100, 100}}};
 };

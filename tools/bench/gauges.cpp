@@ -33,6 +33,12 @@ double nowInMilliseconds() {
 }
 
 double cpuMilliseconds() { return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double threadCpuMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 double mebibytesNow() { return mebibytesOf("VmRSS:"); }
 double mebibytesAtPeak() { return mebibytesOf("VmHWM:"); }
 

@@ -10,6 +10,8 @@ namespace bench {
 double nowInMilliseconds();
 // Of all threads.
 double cpuMilliseconds();
+// Of the thread that asks.
+double threadCpuMilliseconds();
 // Resident, shared libraries included.
 double mebibytesNow();
 double mebibytesAtPeak();

@@ -12,6 +12,7 @@
 #include "bench/tour.h"
 #include "bench/windowed_game.h"
 #include "player/campaign.h"
+#include "player/kitchen_player.h"
 
 namespace bench {
 namespace {
@@ -98,6 +99,19 @@ void endurance() {
               format("%.1f and %.1f MiB; one frame in %d drawn", late, early, kDrawsEvery));
 }
 
+// The game's own loop in real time, for that long. Returns the share of a core that it took.
+double shareOfACoreIn(WindowedGame& game, std::chrono::seconds rest) {
+  const double begin = nowInMilliseconds();
+  const double cpu = cpuMilliseconds();
+  const std::jthread closer([&] {
+    std::this_thread::sleep_for(rest);
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+  });
+  game.host().run();
+  return (cpuMilliseconds() - cpu) / (nowInMilliseconds() - begin);
+}
+
 // Taking the window off the screen is what a window manager does to minimise it.
 void minimised() {
   constexpr std::chrono::seconds kRest{5};
@@ -105,27 +119,72 @@ void minimised() {
   game.wait(1);
   SDL_HideWindow(SDL_GetWindowFromID(1));
   const auto frames = engine::director().frame();
-  const double begin = nowInMilliseconds();
-  const double cpu = cpuMilliseconds();
-  const std::jthread closer([&] {
-    std::this_thread::sleep_for(kRest);
-    SDL_Event quit{.type = SDL_QUIT};
-    SDL_PushEvent(&quit);
-  });
-  game.host().run();
-  const double share = (cpuMilliseconds() - cpu) / (nowInMilliseconds() - begin);
+  const double share = shareOfACoreIn(game, kRest);
   printFigure("minimised, frames", static_cast<double>(engine::director().frame() - frames), 0, "",
               format("in %d s", static_cast<int>(kRest.count())));
   printFigure("minimised, share of a core", 100 * share, 1, "%", "the music plays on");
 }
 
+// The map at rest, and the settings popup over it, in a window of the default size and in a
+// large one.
+void still() {
+  constexpr std::chrono::seconds kRest{5};
+  constexpr double kUntilTheMap = 7;
+  constexpr double kUntilOpen = 2;
+  const auto measure = [&](int width, int height) {
+    WindowedGame game;
+    SDL_SetWindowSize(SDL_GetWindowFromID(1), width, height);
+    game.wait(kUntilTheMap);
+    const auto atRest = [&](std::string_view what) {
+      const desktop::Painter& painter = game.host().painter();
+      const long painted = painter.framesPainted();
+      const auto frames = engine::director().frame();
+      const double share = shareOfACoreIn(game, kRest);
+      printFigure(what, 100 * share, 1, "%",
+                  format("%d x %d; %ld of %ld frames painted", width, height,
+                         painter.framesPainted() - painted,
+                         static_cast<long>(engine::director().frame() - frames)));
+    };
+    atRest("the map at rest, share of a core");
+    game.tap("MLS_Setting.png");
+    game.wait(kUntilOpen);
+    atRest("the settings over it, share of a core");
+  };
+  measure(1200, 720);
+  measure(1920, 1080);
+}
+
+// Each kitchen of the tour, painted from damage and whole by turns, frame by frame. The figure is
+// that of the kitchen where damage saves least.
+void damage() {
+  WindowedGame game;
+  desktop::Painter& painter = game.host().painter();
+  std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> times;
+  game.afterEachFrame = [&](double) {
+    const auto layers = game.layers();
+    if (player::isKitchen({.layers = layers}) && !engine::director().isChangingScene()) {
+      auto& [byDamage, whole] = times[layers.front()];
+      (painter.followsDamage() ? byDamage : whole).push_back(game.frameCpuMilliseconds());
+    }
+    painter.setFollowsDamage(!painter.followsDamage());
+  };
+  playTour(game);
+  game.afterEachFrame = nullptr;
+  const auto ratioOf = [](const auto& named) {
+    return mean(named.second.first) / mean(named.second.second);
+  };
+  const auto& worst = *std::ranges::max_element(times, {}, ratioOf);
+  const auto& [byDamage, whole] = worst.second;
+  printFigure("a kitchen in play, from damage against whole", ratioOf(worst), 0.5, "",
+              format("%s: %.2g against %.2g ms of a core a frame", worst.first.c_str(),
+                     mean(byDamage), mean(whole)));
+}
+
 }  // namespace
 
-const std::vector<Trial> kTrials{{"start", start},
-                                 {"rules", rules},
-                                 {"drawing", drawing},
-                                 {"endurance", endurance},
-                                 {"minimised", minimised}};
+const std::vector<Trial> kTrials{
+    {"start", start},         {"rules", rules}, {"drawing", drawing}, {"endurance", endurance},
+    {"minimised", minimised}, {"still", still}, {"damage", damage}};
 
 void showFirstFrame() {
   WindowedGame game;

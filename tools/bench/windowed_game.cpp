@@ -22,11 +22,13 @@ void WindowedGame::tap(rig::Vec2 point) {
 
 void WindowedGame::tick() {
   const double start = nowInMilliseconds();
+  const double cpu = threadCpuMilliseconds();
   if (drawsEvery > 0 && director().frame() % drawsEvery == 0) {
     game_.runFrame(Director::kTick);
   } else {
     director().advance(Director::kTick);
   }
+  frameCpuMilliseconds_ = threadCpuMilliseconds() - cpu;
   const double milliseconds = nowInMilliseconds() - start + std::exchange(tapMilliseconds_, 0);
   if (afterEachFrame) afterEachFrame(milliseconds);
 }

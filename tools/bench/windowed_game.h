@@ -20,6 +20,8 @@ class WindowedGame : public rig::Controls {
   int drawsEvery = 1;
   // Is told a frame's milliseconds, with those of the taps before it.
   std::function<void(double)> afterEachFrame;
+  // Of the last frame, without the taps: the time that this thread spent running it.
+  double frameCpuMilliseconds() const { return frameCpuMilliseconds_; }
 
  private:
   void tick() override;
@@ -27,6 +29,7 @@ class WindowedGame : public rig::Controls {
   ScratchFolder saveFolder_;
   desktop::DesktopGame game_;
   double tapMilliseconds_ = 0;
+  double frameCpuMilliseconds_ = 0;
 };
 
 }  // namespace bench
