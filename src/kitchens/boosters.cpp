@@ -1,6 +1,7 @@
 #include "kitchens/boosters.h"
 
 #include "app/daily_tasks.h"
+#include "app/shared_state.h"
 
 namespace game::kitchens {
 namespace {
@@ -28,6 +29,8 @@ Boosters::Boosters(const StageSet& set, Node& hud, Counter& counter, Service& se
 
 void Boosters::ScheduleMethod() {
   for (BoosterButton& button : buttons_) button.refreshCount();
+  // Not shown here, but the shop may have changed it as well.
+  state.TotalInstantCookBooster.reload();
 }
 
 Boosters::Outcome Boosters::tap(Vec2 point) {

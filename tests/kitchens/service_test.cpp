@@ -164,8 +164,10 @@ TEST_F(PlayBoosters, ACountBoughtDuringPlayShowsWithinASecond) {
   giveBoosters(1);
   play(11, ordering({{1}}));
   game.set("TotalMagicDishBooster", 17);
+  saveInt("TotalInstantCookBooster", 4);
   game.wait(1);
   EXPECT_TRUE(game.showsText("17"));
+  EXPECT_EQ(state.TotalInstantCookBooster.value(), 4);
 }
 
 }  // namespace
