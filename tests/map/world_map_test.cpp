@@ -130,15 +130,24 @@ TEST_F(KeyPopup, CountsAllKeysAndFindLeadsToTheSelectedLevelsHub) {
   EXPECT_EQ(state.SelectedLevelScreen, 2);
 }
 
-TEST_F(KeyPopup, ClosesInSilenceAndIgnoresFindMeanwhile) {
+TEST_F(KeyPopup, ClosesInSilenceAfterHalfASecond) {
   game.takeSounds();
   game.tap("Setting_Close.png");
   game.wait(0.45);
-  game.tap("FK_Find_Btn.png");
   EXPECT_EQ(popup(), "FindKey_Popup");
   game.wait(0.05);
   EXPECT_EQ(popup(), "");
   EXPECT_THAT(game.takeSounds(), IsEmpty());
+}
+
+TEST_F(KeyPopup, FindDuringTheCloseStillOpensTheHubAndTheCloseEndsWithThePopup) {
+  game.tap("Setting_Close.png");
+  game.wait(0.45);
+  game.tap("FK_Find_Btn.png");
+  const auto hub = ElementsAre("MainLevelScreen", "MainLevelScreen_Popup_2", "LevelScreen_Popup_1");
+  EXPECT_THAT(game.layers(), hub);
+  game.wait(0.5);
+  EXPECT_THAT(game.layers(), hub);
 }
 
 }  // namespace
