@@ -124,9 +124,14 @@ Customer* Counter::firstWaitingFor(int code) const {
   return nullptr;
 }
 
-bool Counter::asksFirstForOtherThan(int code) const {
-  const std::vector<Customer*> queue = waiting();
-  return !queue.empty() && !queue.front()->bubble().startsWithOwed(code);
+int Counter::iconsPassedOver(int code) const {
+  int passed = 0;
+  for (Customer* customer : waiting()) {
+    const int before = customer->bubble().iconsBefore(code);
+    passed += before;
+    if (before < kIconPlaces) break;
+  }
+  return passed;
 }
 
 Customer* Counter::leastPatient() const {

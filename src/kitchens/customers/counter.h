@@ -26,7 +26,8 @@ class Counter : public Node {
   // By customer number.
   std::vector<Customer*> waiting() const;
   Customer* firstWaitingFor(int code) const;
-  bool asksFirstForOtherThan(int code) const;
+  // Those that the serving rule looks at, in vain, before it finds who takes the dish.
+  int iconsPassedOver(int code) const;
   Customer* leastPatient() const;
   bool hasOrdersToCome() const;
 
