@@ -26,8 +26,10 @@ bool Service::ItemValidation(const Dish& dish, Vec2 from) {
   if (!customer->wantsMore()) {
     ++ordersServedByHand_;
     countForTask(DailyTask::Customers);
-    customer->after(leaveDelay(), [this, customer] {
-      counter_.CustomerGone(*customer, Counter::Departure::Ordinary);
+    const Staging* staging = pendingStaging(set_.design);
+    const Staging* servedUnder = staging && staging->outlastsLesson ? staging : nullptr;
+    customer->after(leaveDelay(), [this, customer, servedUnder] {
+      counter_.CustomerGone(*customer, Counter::Departure::Ordinary, servedUnder);
     });
   }
   return true;

@@ -20,7 +20,8 @@ class Counter : public Node {
   // Does nothing when the counter is full or everybody has come.
   void CustomerComeInStore();
   void callNextAfter(double seconds);
-  void CustomerGone(Customer& customer, Departure departure);
+  // By the exits of the staging that is pending, or of the one given.
+  void CustomerGone(Customer& customer, Departure departure, const Staging* servedUnder = nullptr);
   void bringBackLastThree();
 
   // By customer number.

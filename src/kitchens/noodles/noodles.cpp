@@ -158,6 +158,14 @@ Lesson noodleLesson(int stage, const std::vector<LessonStep>& then) {
   return lesson;
 }
 
+// The lesson's customer hurries off in a second.
+Staging toppingStaging(std::vector<int> stages, NextArrival next = NextArrival::AfterWalkOut) {
+  return {.stages = std::move(stages),
+          .counterSlots = {3},
+          .exits = {.right = {1, 1, next}, .left = {1, 1, next}},
+          .outlastsLesson = true};
+}
+
 std::vector<Lesson> lessons() {
   const StepOpening blink{.shadeDelay = 0.1f, .handDelay = 0.1f};
   const StepOpening lockedBlink{
@@ -220,10 +228,9 @@ KitchenDesign noodlesKitchen() {
       .guidance = {.stageKey = "FirstTimePA1",
                    .shadeScale = 2,
                    .lessons = lessons(),
-                   .stagings = {firstVisitStaging(),
-                                {.stages = {kEggStage, kTomatoStage, kMeatballStage,
-                                            kBroccoliStage},
-                                 .counterSlots = {3}}}},
+                   .stagings = {firstVisitStaging(), toppingStaging({kEggStage, kTomatoStage}),
+                                toppingStaging({kMeatballStage, kBroccoliStage},
+                                               NextArrival::AtOnce)}},
   };
 }
 
