@@ -1,5 +1,6 @@
 // A popup: a dim that swallows every tap, and a content layer above it. Once it has begun to close
-// it ignores its controls. Open one with parent.add(std::make_unique<SomePopup>(), order).
+// it ignores its controls, unless its closing says otherwise. Open one with
+// parent.add(std::make_unique<SomePopup>(), order).
 #pragma once
 
 #include "app/game_layer.h"
@@ -22,6 +23,8 @@ class Popup : public GameLayer {
     double inputLock = 0.45;  // 0 leaves input alone.
     double seconds = 0.5;
     std::string_view sound = "PopupCloseSound.wav";  // Empty for none.
+    // Off only where no control can freeze input or lose a reward while the popup goes.
+    bool shieldsControls = true;
   };
 
   Popup(std::string_view className, const Look& look);

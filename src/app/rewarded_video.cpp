@@ -34,6 +34,7 @@ void RewardedVideo::Replace_Video(Callback grant) {
 
 void RewardedVideo::update() {
   if (state.isVideoRunning || state.isVideoFlag == VideoFlag::Finished) {
+    endedByFlagAlone_ = !state.isVideoRunning;
     finish();
     std::exchange(grant_, nullptr)();
   } else if (state.isVideoFlag == VideoFlag::Started && isVisible()) {

@@ -12,6 +12,8 @@ class RewardedVideo : public Node {
 
   // Asks for a video. The grant runs once when it has finished, and never if none starts in time.
   void Replace_Video(Callback grant);
+  // During the grant: whether only `isVideoFlag` told of the end, not `isVideoRunning`.
+  bool endedByFlagAlone() const { return endedByFlagAlone_; }
 
  private:
   void update();
@@ -19,6 +21,7 @@ class RewardedVideo : public Node {
   void finish();
 
   Callback grant_;
+  bool endedByFlagAlone_ = false;
 };
 
 }  // namespace game

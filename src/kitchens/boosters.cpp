@@ -1,6 +1,7 @@
 #include "kitchens/boosters.h"
 
 #include "app/daily_tasks.h"
+#include "app/shared_state.h"
 
 namespace game::kitchens {
 namespace {
@@ -11,7 +12,6 @@ constexpr double kRefreshInterval = 1;
 constexpr double kWakeDelay = 1;
 constexpr double kCandyInputLock = 0.3;
 constexpr double kServingInputLock = 1;
-constexpr int kOverTheHud = 1;
 
 }  // namespace
 
@@ -28,6 +28,8 @@ Boosters::Boosters(const StageSet& set, Node& hud, Counter& counter, Service& se
 
 void Boosters::ScheduleMethod() {
   for (BoosterButton& button : buttons_) button.refreshCount();
+  // Not shown here, but the shop may have changed it as well.
+  state.TotalInstantCookBooster.reload();
 }
 
 Boosters::Outcome Boosters::tap(Vec2 point) {
@@ -102,7 +104,7 @@ bool Boosters::serveOrder(PlayBooster booster, Customer& customer) {
 void Boosters::flyTo(const Customer& customer, PlayBooster booster) {
   const PictureName& picture = set_.design.boosters.flyingPictures[static_cast<int>(booster)];
   Sprite& flying = addSprite(set_.play, picture, button(booster).position(), kOverlayOrder);
-  flying.setGlobalOrder(kOverTheHud);
+  flying.setGlobalOrder(set_.design.boosters.flyingGlobalOrders[static_cast<int>(booster)]);
   flying.run(sequence({jumpTo(0.5, customer.position() + kBubbleMiddle, 50), removeSelf()}));
 }
 

@@ -77,8 +77,8 @@ Worktop& Kitchen::addWorktop() {
   Worktop::Events events{
       .dishOffered =
           [this](const Dish& dish, Vec2 at) {
-            const bool isPassedOver = counter_.asksFirstForOtherThan(dish.code);
-            return Containers::Reception{service_.ItemValidation(dish, at), isPassedOver};
+            const int passedOver = counter_.iconsPassedOver(dish.code);
+            return Containers::Reception{service_.ItemValidation(dish, at), passedOver};
           },
       .BurnItemCall = [this](Vec2 where) { breakRule(kNoBurning, where); },
       .isDustbinUseCall = [this](Vec2 where) { breakRule(kNoDustbin, where); }};

@@ -6,7 +6,6 @@ namespace game::kitchens {
 namespace {
 
 constexpr double kBreakSeconds = 3;
-constexpr int kMessageOrder = 10'000'000;
 // Outlined, because it lands on whatever stands there: pale food, a bubble, the counter's edge.
 constexpr TextStyle kMessageStyle{.size = 30, .outlineWidth = 3};
 constexpr float kMessageMargin = 6;
@@ -43,7 +42,8 @@ const Rule kNoLostCustomer{.isSet = &SharedState::DontLoseCustomer,
                            .message = "Don't Lose",
                            .messageOffset = {50, -50},
                            .shadeOffset = {240, 166},
-                           .shadeScale = 1.3f};
+                           .shadeScale = 1.3f,
+                           .messageOrder = 1'316'134'912};
 
 const Rule kNoDustbin{.isSet = &SharedState::isDustbinLevel,
                       .picture = "PA_Popup_Dustbin_Icon.png",
@@ -72,8 +72,8 @@ void LevelRules::showBreak(const Rule& rule, Vec2 where, Callback afterwards) {
   Sprite& shade = addShade(set_.play, where + rule.shadeOffset, rule.shadeScale);
   shade.run(sequence({delay(kBreakSeconds), call(std::move(afterwards)), removeSelf()}));
 
-  Label& message =
-      addLabel(set_.play, rule.message, kMessageStyle, where + rule.messageOffset, kMessageOrder);
+  Label& message = addLabel(set_.play, rule.message, kMessageStyle, where + rule.messageOffset,
+                            rule.messageOrder);
   message.run(sequence({delay(kBreakSeconds), removeSelf()}));
 
   icon_->run(sequence({jumpTo(1, message.position() + kIconAboveMessage, kIconJumpHeight), delay(1),

@@ -24,6 +24,7 @@ struct Rule {
   Vec2 messageOffset{0, -50};
   Vec2 shadeOffset{270, 220};
   float shadeScale = 2;
+  int messageOrder = 10'000'000;
 };
 
 extern const Rule kNoBurning;

@@ -22,12 +22,14 @@ bool Service::ItemValidation(const Dish& dish, Vec2 from) {
   Customer* customer = counter_.firstWaitingFor(dish.code);
   if (!customer) return false;
   flyDish(dish, from, customer->position() + customer->bubble().landingOffset(dish.code));
-  handOver(*customer, dish.code, design_.timing);
+  handOver(*customer, dish.code, design_.timing, dish.iconLingers);
   if (!customer->wantsMore()) {
     ++ordersServedByHand_;
     countForTask(DailyTask::Customers);
-    customer->after(leaveDelay(), [this, customer] {
-      counter_.CustomerGone(*customer, Counter::Departure::Ordinary);
+    const Staging* staging = pendingStaging(set_.design);
+    const Staging* servedUnder = staging && staging->outlastsLesson ? staging : nullptr;
+    customer->after(leaveDelay(), [this, customer, servedUnder] {
+      counter_.CustomerGone(*customer, Counter::Departure::Ordinary, servedUnder);
     });
   }
   return true;
@@ -59,10 +61,10 @@ void Service::flyDish(const Dish& dish, Vec2 from, Vec2 to) {
                      removeSelf()}));
 }
 
-void Service::handOver(Customer& customer, int code, const ServeTiming& timing) {
+void Service::handOver(Customer& customer, int code, const ServeTiming& timing, float iconLingers) {
   OrderBubble& bubble = customer.bubble();
   ++dishesServed_;
-  bubble.tickOff(code, timing);
+  bubble.tickOff(code, timing, iconLingers);
   score_.addDish(code, customer.position());
   if (!customer.wantsMore() && bubble.patience().percent() >= kLeastPatienceForTip) {
     score_.AddTips(bubble.itemCount(), customer.position());

@@ -19,7 +19,7 @@ class Service {
 
  private:
   void flyDish(const Dish& dish, Vec2 from, Vec2 to);
-  void handOver(Customer& customer, int code, const ServeTiming& timing);
+  void handOver(Customer& customer, int code, const ServeTiming& timing, float iconLingers = 0);
   double leaveDelay() const;
 
   const StageSet& set_;

@@ -36,7 +36,9 @@ void FindKey_Popup::FindKeyMethod() {
 }
 
 void FindKey_Popup::CloseMethod() {
-  if (!beginClose({.inputLock = 0, .sound = ""}, [this] { removeFromParent(); })) return;
+  // Find still leads to the hub meanwhile.
+  const Closing closing{.inputLock = 0, .sound = "", .shieldsControls = false};
+  if (!beginClose(closing, [this] { removeFromParent(); })) return;
   for (const Piece& piece : pieces_) scaleThrough(*piece.node, piece.pulsesAfter, {1.2f, 1});
 }
 

@@ -58,11 +58,15 @@ void RestaurantButton::touchMoved(Vec2 point) {
 }
 
 void RestaurantButton::addKeyCounter() {
-  const int keysSpent = (std::max(openedLevel(), 1) - 1) / kLevelsInBlock * kLevelsInBlock;
+  // The sixth counts only the keys of the fifth restaurant's levels.
+  const int countsFrom =
+      index_ == std::ssize(kRestaurants) ? restaurant(kPlayableRestaurants).firstLevel : 1;
+  const int keysSpent =
+      (std::max(openedLevel(), countsFrom) - countsFrom) / kLevelsInBlock * kLevelsInBlock;
   const int keysWon = cappedSum(keysSpent, savedInt("KeyCollection"));
+  const int keysNeeded = restaurant(index_).keysNeeded() - (countsFrom - 1);
   Sprite& cap = addSprite(*this, "MLS_CapBackPart.png", size().centre());
-  addLabel(cap, format("%d/%d", keysWon, restaurant(index_).keysNeeded()), kKeyCountStyle,
-           kKeyCountAt);
+  addLabel(cap, format("%d/%d", keysWon, keysNeeded), kKeyCountStyle, kKeyCountAt);
 }
 
 void RestaurantButton::celebrateOpening() {

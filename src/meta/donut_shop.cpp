@@ -24,6 +24,7 @@ constexpr Vec2 kClaimFlightFrom{627, 334};
 constexpr Vec2 kClaimFlightTo{40, 725};
 constexpr Vec2 kVideoFlightFrom{386, 334};
 constexpr Vec2 kVideoFlightTo{40, 705};
+constexpr Vec2 kFlagOnlyVideoFlightTo{40, 725};
 constexpr float kFlightHeight = 100;
 
 }  // namespace
@@ -67,7 +68,10 @@ void Donut_Shop::UpgradeBtnCall() {
 }
 
 void Donut_Shop::Replace_Video() {
-  video_.Replace_Video([this] { grantDonuts(kVideoFlightFrom, kVideoFlightTo); });
+  video_.Replace_Video([this] {
+    grantDonuts(kVideoFlightFrom,
+                video_.endedByFlagAlone() ? kFlagOnlyVideoFlightTo : kVideoFlightTo);
+  });
 }
 
 void Donut_Shop::grantDonuts(Vec2 from, Vec2 to) {

@@ -32,7 +32,10 @@ Setting_Popup::Setting_Popup()
 }
 
 void Setting_Popup::CloseMethod() {
-  if (!beginClose({.inputLock = 0}, [this] { removeFromParent(); })) return;
+  // The switches still switch meanwhile.
+  if (!beginClose({.inputLock = 0, .shieldsControls = false}, [this] { removeFromParent(); })) {
+    return;
+  }
   playSound("Popup_Close.mp3");
   popOut(close_, 0.05);
   popOut(effects_, 0.2);

@@ -76,6 +76,57 @@ TEST_F(Noodles, ABackRowBowlThatNobodyWantsTwitchesAndKeepsItsDishAndSize) {
   EXPECT_EQ(progress(), 0);
 }
 
+// A noodle dish held in vain against an order's icon widens its bowl for a tenth of a second,
+// over the bounce of the tap; icons passed over together widen it as one.
+TEST_F(Noodles, ADishPassedOverWidensItsBowlOverTheTapBounce) {
+  const struct {
+    std::vector<Order> orders;
+    bool isPassedOver;
+  } cases[] = {{{{1}}, false}, {{{6}, {1}}, true}, {{{6, 6}, {6, 1}}, true}, {{{6}}, true}};
+  equip(1, 1);
+  for (const auto& [orders, isPassedOver] : cases) {
+    SCOPED_TRACE(testing::PrintToString(orders));
+    play(1, ordering(orders), {.instantCook = true});
+    game.wait(kUntilOrder + 4);
+    make(1);
+    const Box atRest = game.find("PA1_Noodles_Bowl_2.png").value().box;
+    game.tap(atRest.centre());
+    // Full or emptied, and not the dish that flies off.
+    const auto bowl = [&] {
+      std::vector<rig::Shown> bowls = game.all("PA1_Noodles_Bowl_1.png");
+      std::ranges::copy(game.all("PA1_Noodles_Bowl_2.png"), std::back_inserter(bowls));
+      return std::ranges::min(
+                 bowls, {},
+                 [&](const rig::Shown& one) { return (one.centre() - atRest.centre()).length(); })
+          .box;
+    };
+    game.wait(0.05);
+    EXPECT_NEAR(bowl().width(), (isPassedOver ? 1.2 : 1.1) * atRest.width(), 0.5);
+    EXPECT_NEAR(bowl().height(), (isPassedOver ? 1 : 1.1) * atRest.height(), 0.5);
+    game.wait(0.05);
+    if (isPassedOver) {
+      EXPECT_NEAR(bowl().width(), atRest.width(), 0.5);
+    }
+    game.wait(0.3);
+    EXPECT_NEAR(bowl().width(), atRest.width(), 0.01);
+  }
+}
+
+TEST_F(Noodles, APastaIconOutlastsANoodleIconByAMoment) {
+  play(1, ordering({{1, 6}}), {.instantCook = true});
+  game.wait(kUntilOrder);
+  make(1);
+  serve(1);
+  game.wait(0.25);
+  EXPECT_FALSE(game.shows("PA1_Customet_Item_1.png"));
+  ASSERT_TRUE(game.waitUntil([this] { return game.shows("PA1_Pasta_Bowl_2.png"); }, 8));
+  serve(6);
+  game.wait(0.25);
+  EXPECT_TRUE(game.shows("PA1_Customet_Item_6.png"));
+  game.wait(1 / 60.0);
+  EXPECT_FALSE(game.shows("PA1_Customet_Item_6.png"));
+}
+
 TEST_F(Noodles, EachOfThreeDishesFliesToItsOwnRow) {
   for (const Order& order : {Order{6, 1, 1}, {1, 6, 1}, {1, 1, 6}}) {
     play(1, ordering({order}));

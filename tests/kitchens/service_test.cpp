@@ -160,12 +160,36 @@ TEST_F(PlayBoosters, AnInstantServeFeedsAllWhoWaitAndTheRestStillCome) {
   EXPECT_EQ(game.get("TotalInstaServeBooster"), 0);
 }
 
+TEST_F(PlayBoosters, InTheSecondKitchenOnlyTheInstantServeSetsOffUnderItsButton) {
+  giveBoosters(1);
+  play(11, ordering({{1}, {1}, {1}}));
+  game.wait(14);
+  const auto drawnOver = [this](std::string_view icon, std::string_view button) {
+    const std::vector<rig::Shown> shown = game.shown();
+    const auto at = [&](std::string_view picture) {
+      return std::ranges::find(shown, picture, &rig::Shown::picture) - shown.begin();
+    };
+    EXPECT_LT(at(icon), std::ssize(shown)) << icon;
+    return at(icon) > at(button);
+  };
+  game.tap("KD_PA_CandyBtn.png");
+  EXPECT_TRUE(drawnOver("PA_Temp_CandyIcon.png", "KD_PA_CandyBtn.png"));
+  game.wait(1.1);
+  game.tap("KD_PA_MagicDish.png");
+  EXPECT_TRUE(drawnOver("KD_PA_MagicDishIcon.png", "KD_PA_MagicDish.png"));
+  game.wait(1.1);
+  game.tap("KD_PA_InstantServe.png");
+  EXPECT_FALSE(drawnOver("KD_PA_InstantServeIcon.png", "KD_PA_InstantServe.png"));
+}
+
 TEST_F(PlayBoosters, ACountBoughtDuringPlayShowsWithinASecond) {
   giveBoosters(1);
   play(11, ordering({{1}}));
   game.set("TotalMagicDishBooster", 17);
+  saveInt("TotalInstantCookBooster", 4);
   game.wait(1);
   EXPECT_TRUE(game.showsText("17"));
+  EXPECT_EQ(state.TotalInstantCookBooster.value(), 4);
 }
 
 }  // namespace

@@ -13,18 +13,17 @@ class Tutorial : public KitchenTest {
     return first ? first : game.find("PA_Hand_2.png");
   }
 
+  Vec2 shifted(Vec2 point, Vec2 by) const { return point + onScreen(by) - onScreen({}); }
+  Vec2 fingertip() const { return shifted(hand()->centre(), {-52, 29}); }
+
   // Returns the number of taps, and checks that the spotlight is on each of them.
   int followTheHand() {
-    constexpr Vec2 kFingertip{-52, 29};
     constexpr Vec2 kHole{-137, -112};
     constexpr float kHoleRadius = 70;
-    const auto shifted = [this](Vec2 point, Vec2 by) {
-      return point + onScreen(by) - onScreen({});
-    };
     const float shadeScale = design().guidance.shadeScale;
     int taps = 0;
     for (game.wait(2); hand() && taps < 10; game.wait(2), ++taps) {
-      const Vec2 fingertip = shifted(hand()->centre(), kFingertip);
+      const Vec2 fingertip = this->fingertip();
       const Vec2 hole = shifted(game.find("IndicationBG.png")->centre(), kHole * shadeScale);
       EXPECT_LT((fingertip - hole).length(), kHoleRadius) << "tap " << taps;
       game.tap(fingertip);
@@ -67,6 +66,49 @@ TEST_F(Tutorial, EveryLessonIsFinishedByFollowingTheHandAndTheLevelGoesOn) {
     EXPECT_EQ(progress(), std::ssize(lesson.orders));
     EXPECT_THAT(game.layers(), ElementsAre(design().className));
     EXPECT_TRUE(game.waitUntil([this] { return ordersShown() == 2; }, 15));
+  }
+}
+
+// Served in a topping lesson, the customer walks off in a second, to the right at once and to the
+// left after a second's rest. The next one is called when the walk ends, or, in the lessons of
+// levels 7 and 8, as it begins.
+TEST_F(Tutorial, AToppingLessonsCustomerHurriesOff) {
+  constexpr double kFrame = 1 / 60.0;
+  constexpr double kLeaveDelay = 0.7;
+  const struct {
+    int level;
+    int code;
+    bool callsNextAtOnce;
+  } lessons[] = {{3, 2, false}, {5, 3, false}, {7, 4, true}, {8, 5, true}};
+  for (const auto& lesson : lessons) {
+    SCOPED_TRACE(lesson.level);
+    game.set("FirstTimePA1", 1000);
+    play(lesson.level, ordering({{lesson.code}, {1}, {1}}));
+    for (int taps = 0; taps < 10 && game.get("FirstTimePA1") != 1000; ++taps) {
+      game.wait(2);
+      game.tap(fingertip());
+    }
+    ASSERT_EQ(game.get("FirstTimePA1"), 1000);
+
+    const auto customer = [this] {
+      std::vector<rig::Shown> shown = game.shown();
+      std::erase_if(shown, [](const rig::Shown& one) { return !one.picture.starts_with("PA_Ch"); });
+      return shown;
+    };
+    const float atCounter = customer().at(0).centre().x;
+    double walksFrom = 0, goneAt = 0, nextOrderAt = 0;
+    for (double time = kFrame; time < 12 && !nextOrderAt; time += kFrame) {
+      game.wait(kFrame);
+      const auto seen = customer();
+      if (!walksFrom && (seen.empty() || seen[0].centre().x != atCounter)) walksFrom = time;
+      if (!goneAt && seen.empty()) goneAt = time;
+      if (goneAt && ordersShown() == 1) nextOrderAt = time;
+    }
+    EXPECT_THAT(walksFrom, testing::AnyOf(testing::DoubleNear(kLeaveDelay, 1.5 * kFrame),
+                                          testing::DoubleNear(kLeaveDelay + 1, 1.5 * kFrame)));
+    EXPECT_LE(goneAt - walksFrom, 1);
+    const double calledAt = lesson.callsNextAtOnce ? kLeaveDelay : walksFrom + 1;
+    EXPECT_NEAR(nextOrderAt, calledAt + kUntilOrder, 2.5 * kFrame);
   }
 }
 

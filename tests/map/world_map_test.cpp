@@ -1,3 +1,4 @@
+#include "engine/label.h"
 #include "map_fixture.h"
 
 namespace game {
@@ -28,6 +29,27 @@ TEST_F(WorldMap, ShowsProgressAsLocksDoneTagsAndAKeyCounter) {
     EXPECT_EQ(game.all("MLS_CapBackPart.png").size(), counter.empty() ? 0 : 1);
     EXPECT_TRUE(counter.empty() || game.showsText(counter));
     EXPECT_EQ(game.find("MLS_New_BG.png")->box.left < 0, open >= 4);
+  }
+}
+
+// The sixth button lies out of sight, so its counter is looked for among the map's nodes.
+TEST_F(WorldMap, TheSixthButtonCountsTheKeysOfTheFifthRestaurant) {
+  const auto labels = [](const auto& self, const engine::Node& node,
+                         std::vector<std::string>& found) -> void {
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node))
+      found.push_back(label->text());
+    for (const auto& child : node.children()) self(self, *child, found);
+  };
+  game.set("KeyCollection", 4);
+  for (const auto& [level, counter] :
+       {std::pair{91, "4/30"}, {100, "4/30"}, {101, "14/30"}, {120, "24/30"}}) {
+    SCOPED_TRACE(level);
+    reachLevel(level);
+    enterMap();
+    std::vector<std::string> texts;
+    labels(labels, *engine::director().scene(), texts);
+    EXPECT_THAT(texts, Contains(counter));
+    EXPECT_THAT(texts, testing::Not(Contains(testing::EndsWith("/120"))));
   }
 }
 
@@ -108,15 +130,24 @@ TEST_F(KeyPopup, CountsAllKeysAndFindLeadsToTheSelectedLevelsHub) {
   EXPECT_EQ(state.SelectedLevelScreen, 2);
 }
 
-TEST_F(KeyPopup, ClosesInSilenceAndIgnoresFindMeanwhile) {
+TEST_F(KeyPopup, ClosesInSilenceAfterHalfASecond) {
   game.takeSounds();
   game.tap("Setting_Close.png");
   game.wait(0.45);
-  game.tap("FK_Find_Btn.png");
   EXPECT_EQ(popup(), "FindKey_Popup");
   game.wait(0.05);
   EXPECT_EQ(popup(), "");
   EXPECT_THAT(game.takeSounds(), IsEmpty());
+}
+
+TEST_F(KeyPopup, FindDuringTheCloseStillOpensTheHubAndTheCloseEndsWithThePopup) {
+  game.tap("Setting_Close.png");
+  game.wait(0.45);
+  game.tap("FK_Find_Btn.png");
+  const auto hub = ElementsAre("MainLevelScreen", "MainLevelScreen_Popup_2", "LevelScreen_Popup_1");
+  EXPECT_THAT(game.layers(), hub);
+  game.wait(0.5);
+  EXPECT_THAT(game.layers(), hub);
 }
 
 }  // namespace

@@ -14,6 +14,22 @@ class FreeDonutsTest : public MapPopupTest {
     clock().set(time);
     wait(0.95);
   }
+
+  // Where the first donut is, half way through its flight.
+  Vec2 donutHalfWayAfterVideo(bool isSeenByFlagAlone) {
+    openFromMap("MLS_Biscuits.png");
+    const int before = get(kDonuts);
+    tap("Donut_Popup_VideoBtn.png");
+    if (isSeenByFlagAlone) {
+      wait(0.1);
+      state.isVideoFlag = VideoFlag::Finished;
+    }
+    EXPECT_TRUE(waitUntil([&] { return get(kDonuts) == before + 3; }, kVideo));
+    wait(0.75);
+    const Vec2 donut = find("PA_Temp_CandyIcon.png").value().centre();
+    EXPECT_TRUE(waitUntil([this] { return isBackOnMap(); }, 2.2));
+    return donut;
+  }
 };
 
 TEST_F(FreeDonutsTest, TheCooldownLastsFiftyNineMinutesOrUntilAnotherDay) {
@@ -53,6 +69,14 @@ TEST_F(FreeDonutsTest, AVideoAndTheTimedClaimBothPayButNoSecondVideoStarts) {
   wait(2.2);
   EXPECT_EQ(get(kDonuts), 11);
   EXPECT_TRUE(isBackOnMap());
+}
+
+// Seen through the flag alone, the end of the video sends the donuts 20 higher in the popup.
+TEST_F(FreeDonutsTest, AVideoEndSeenThroughTheFlagAloneSendsTheDonutsHigher) {
+  const Vec2 usual = donutHalfWayAfterVideo(false);
+  const Vec2 byFlag = donutHalfWayAfterVideo(true);
+  EXPECT_NEAR(byFlag.x, usual.x, 0.01);
+  EXPECT_NEAR(byFlag.y - usual.y, 20 / 2 * 1.3, 0.1);
 }
 
 TEST_F(FreeDonutsTest, TheCloseButtonStaysPutUnderADrag) {

@@ -26,6 +26,19 @@ TEST_F(SettingsTest, EachSwitchSilentlyFlipsAndSavesItsOwnVolume) {
   EXPECT_TRUE(isBackOnMap());
 }
 
+TEST_F(SettingsTest, ASwitchTappedWhileThePopupClosesStillSwitches) {
+  set("MusicONOFF", 0);
+  openFromMap("MLS_Setting.png");
+  const Vec2 effects = find("Setting_Sound_ON.png").value().centre();
+  tap("Setting_Close.png");
+  wait(0.1);
+  tap(effects);
+  EXPECT_EQ(get("SoudONOFF"), 0);
+  EXPECT_FLOAT_EQ(sound().effectsVolume, 1e-7f);
+  wait(0.4);
+  EXPECT_TRUE(isBackOnMap());
+}
+
 TEST_F(SettingsTest, TheTitleFollowsADragButNotASlippedClick) {
   openFromMap("MLS_Setting.png");
   const Vec2 home = findText("Setting")->centre();

@@ -94,8 +94,8 @@ void Containers::serve(Container& container) {
   for (const Dish& dish : dishes_) {
     if (dish.picture != container.stage()) continue;
     const Reception reception = offer_(dish, container.sprite().position());
-    if (reception.wasPassedOver) {
-      respond(container.sprite(), container.design().onPassedOver, container.place());
+    for (int icon = 0; icon < reception.iconsPassedOver; ++icon) {
+      pulseAlongside(container.sprite(), container.design().onPassedOver, container.place());
     }
     if (!reception.isTaken) continue;
     container.emptyAfter(dish);

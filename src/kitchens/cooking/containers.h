@@ -30,7 +30,8 @@ class Containers {
  public:
   struct Reception {
     bool isTaken;
-    bool wasPassedOver;  // by an order for something else, whether taken afterwards or not
+    // The order icons that the serving rule looked at in vain, whether taken afterwards or not.
+    int iconsPassedOver;
   };
   // A dish that is taken flies from that point.
   using Offer = std::function<Reception(const Dish&, Vec2 from)>;

@@ -18,14 +18,26 @@ void playSounds(const Feedback& feedback) {
   for (const std::string& name : feedback.sounds) playSound(name);
 }
 
-void pulse(Node& node, const Feedback& feedback, int place) {
-  if (feedback.pulses.empty()) return;
+namespace {
+
+Action beatsOf(const Feedback& feedback, int place) {
   std::vector<Action> beats;
   for (const Beat& beat : feedback.pulses[std::min<int>(place, feedback.pulses.size() - 1)]) {
     beats.push_back(scaleTo(beat.seconds, beat.wide, beat.high));
   }
+  return sequence(std::move(beats));
+}
+
+}  // namespace
+
+void pulse(Node& node, const Feedback& feedback, int place) {
+  if (feedback.pulses.empty()) return;
   node.stopAction("pulse");
-  node.run(sequence(std::move(beats)), "pulse");
+  node.run(beatsOf(feedback, place), "pulse");
+}
+
+void pulseAlongside(Node& node, const Feedback& feedback, int place) {
+  if (!feedback.pulses.empty()) node.run(beatsOf(feedback, place));
 }
 
 void respond(Node& node, const Feedback& feedback, int place) {

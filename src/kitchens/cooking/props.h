@@ -14,6 +14,8 @@ void playSounds(const Feedback& feedback);
 // Places count from 0.
 void pulse(Node& node, const Feedback& feedback, int place = 0);
 void respond(Node& node, const Feedback& feedback, int place = 0);
+// Beside the pulse that the node runs already: the later one wins while both last.
+void pulseAlongside(Node& node, const Feedback& feedback, int place = 0);
 
 bool areUnlocked(const std::vector<StoreKey>& keys);
 // How many places the player owns: none while they are locked.

@@ -80,8 +80,8 @@ int Counter::takeSlot(int slot) {
   return slot;
 }
 
-void Counter::CustomerGone(Customer& customer, Departure departure) {
-  const Staging* staging = pendingStaging(set_.design);
+void Counter::CustomerGone(Customer& customer, Departure departure, const Staging* servedUnder) {
+  const Staging* staging = servedUnder ? servedUnder : pendingStaging(set_.design);
   const WalkOut& way = customer.turnAway(exitsOf(customer.number(), staging));
   *std::ranges::find(freeSlots_, 0) = customer.counterSlot();
 
@@ -93,9 +93,12 @@ void Counter::CustomerGone(Customer& customer, Departure departure) {
         "steady arrivals", kArrivalInterval, [this] { CustomerComeInStore2(); },
         set_.design.flow.timerAskedAgain);
   }
-  customer.walkOut(way, [this, bringsNext = way.bringsNext && !startsSteadyArrivals] {
-    if (bringsNext) CustomerComeInStore();
+  const bool bringsNext = way.next != NextArrival::None && !startsSteadyArrivals;
+  const bool bringsNextAtOnce = bringsNext && way.next == NextArrival::AtOnce;
+  customer.walkOut(way, [this, afterWalkOut = bringsNext && !bringsNextAtOnce] {
+    if (afterWalkOut) CustomerComeInStore();
   });
+  if (bringsNextAtOnce) CustomerComeInStore();
   events_.departed(std::ssize(customers_) - ++departed_);
 }
 
@@ -124,9 +127,14 @@ Customer* Counter::firstWaitingFor(int code) const {
   return nullptr;
 }
 
-bool Counter::asksFirstForOtherThan(int code) const {
-  const std::vector<Customer*> queue = waiting();
-  return !queue.empty() && !queue.front()->bubble().startsWithOwed(code);
+int Counter::iconsPassedOver(int code) const {
+  int passed = 0;
+  for (Customer* customer : waiting()) {
+    const int before = customer->bubble().iconsBefore(code);
+    passed += before;
+    if (before < kIconPlaces) break;
+  }
+  return passed;
 }
 
 Customer* Counter::leastPatient() const {

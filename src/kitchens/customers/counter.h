@@ -20,13 +20,15 @@ class Counter : public Node {
   // Does nothing when the counter is full or everybody has come.
   void CustomerComeInStore();
   void callNextAfter(double seconds);
-  void CustomerGone(Customer& customer, Departure departure);
+  // By the exits of the staging that is pending, or of the one given.
+  void CustomerGone(Customer& customer, Departure departure, const Staging* servedUnder = nullptr);
   void bringBackLastThree();
 
   // By customer number.
   std::vector<Customer*> waiting() const;
   Customer* firstWaitingFor(int code) const;
-  bool asksFirstForOtherThan(int code) const;
+  // Those that the serving rule looks at, in vain, before it finds who takes the dish.
+  int iconsPassedOver(int code) const;
   Customer* leastPatient() const;
   bool hasOrdersToCome() const;
 

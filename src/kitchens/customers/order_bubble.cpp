@@ -62,6 +62,11 @@ int OrderBubble::firstOwed(int code) const {
   return std::ranges::find_if(items_, isIt) - items_.begin();
 }
 
+int OrderBubble::iconsBefore(int code) const {
+  const int icon = firstOwed(code);
+  return icon < itemCount() ? icon : kIconPlaces;
+}
+
 Vec2 OrderBubble::landingOffset(int code) const {
   const float middle = kBubbleMiddle.y;
   const float heights[3][3] = {
@@ -75,10 +80,10 @@ void OrderBubble::ThinkPopupOpen(double delaySeconds) {
                 scaleTo(kOpeningSeconds, design_.counter.bubbleScale)}));
 }
 
-void OrderBubble::tickOff(int code, const ServeTiming& timing) {
+void OrderBubble::tickOff(int code, const ServeTiming& timing, float iconLingers) {
   Item& item = items_[firstOwed(code)];
   item.isOwed = false;
-  item.icon->run(sequence({delay(timing.landing), engine::hide()}));
+  item.icon->run(sequence({delay(timing.landing + iconLingers), engine::hide()}));
   item.tick->run(
       sequence({delay(timing.tick), engine::show(), delay(kTickSeconds), engine::hide()}));
 }

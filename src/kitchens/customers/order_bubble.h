@@ -14,12 +14,13 @@ class OrderBubble : public Sprite {
   PatienceBar& patience() const { return patience_; }
   int itemCount() const { return std::ssize(items_); }
   std::vector<int> owedCodes() const;
-  bool startsWithOwed(int code) const { return firstOwed(code) == 0; }
+  // The icons ahead of the first that owes that code: all of its places when none does.
+  int iconsBefore(int code) const;
   // From the customer to where a dish of that code, which must be owed, lands.
   Vec2 landingOffset(int code) const;
 
   void ThinkPopupOpen(double delaySeconds);
-  void tickOff(int code, const ServeTiming& timing);
+  void tickOff(int code, const ServeTiming& timing, float iconLingers = 0);
   // Closes the gaps that served dishes have left.
   void AfterDishCompletePopup();
 
@@ -39,6 +40,8 @@ class OrderBubble : public Sprite {
   PatienceBar& patience_;
   std::vector<Item> items_;
 };
+
+inline constexpr int kIconPlaces = 3;
 
 // From a customer to the middle of the bubble.
 inline constexpr Vec2 kBubbleMiddle{105, 93};

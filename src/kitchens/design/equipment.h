@@ -178,7 +178,8 @@ struct Dish {
   std::vector<StoreKey> paidFor;
   StoreKey plusRiseOf;  // a part that pays only what it has been upgraded by
   bool fliesAsOrderIcon = false;
-  PictureName leaves;  // the look of the emptied container, where it differs from the usual one
+  PictureName leaves;     // the look of the emptied container, where it differs from the usual one
+  float iconLingers = 0;  // after the landing, before its order icon goes
 };
 
 }  // namespace game::kitchens

@@ -40,10 +40,12 @@ struct Unlock {
   bool wakesMachines = false;
 };
 
+enum class NextArrival { AfterWalkOut, AtOnce, None };
+
 struct WalkOut {
   float moveSeconds;
   float hopSeconds;
-  bool bringsNext = true;
+  NextArrival next = NextArrival::AfterWalkOut;
 };
 
 struct Exits {
@@ -64,6 +66,8 @@ struct Staging {
   bool tidiesBubbles = false;
   Exits exits;
   std::map<int, Exits> exitsOfCustomer;
+  // A customer served in the lesson leaves by these exits, though the lesson ends at the serve.
+  bool outlastsLesson = false;
 };
 
 struct Hint {
@@ -137,7 +141,7 @@ inline Staging firstVisitStaging(bool servingStartsPatience = true) {
   return {.stages = {kFirstVisit},
           .counterSlots = {3, 2},
           .servingStartsPatience = servingStartsPatience,
-          .exits = {.right = {3, 3, false}, .left = {4, 1, false}},
+          .exits = {.right = {3, 3, NextArrival::None}, .left = {4, 1, NextArrival::None}},
           .exitsOfCustomer = {{2, {.right = {1, 1}, .left = {1, 4}}}}};
 }
 

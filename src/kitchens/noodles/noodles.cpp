@@ -39,13 +39,8 @@ Feedback twoRowBounce() {
   return {{CommonTap}, {bounce(), bounce(), back}};
 }
 
-// A quick sideways twitch over the first half of the bounce.
-Pulse twitch(float rest) {
-  Pulse pulse = bounce(rest, 1.2f * rest, 1.05f * rest);
-  pulse.front() = {0.05f, rest, 1.2f * rest};
-  pulse.insert(pulse.begin(), {0.05f, 1.2f * rest, 1.1f * rest});
-  return pulse;
-}
+// Wider for a moment: once for every icon of an order that the dish was held against in vain.
+Pulse nudge(float rest) { return {{0.05f, 1.2f * rest, rest}, {0.05f, rest, rest}}; }
 
 std::vector<ContainerDesign> containers() {
   return {
@@ -53,7 +48,7 @@ std::vector<ContainerDesign> containers() {
        .countKey = "PA1_Noodles_Bowl",
        .places = {{{455, 296}}, {{603, 296}}, {{463, 405}, kBackRow}, {{593, 405}, kBackRow}},
        .onServe = twoRowBounce(),
-       .onPassedOver = {.pulses = {twitch(1), twitch(1), twitch(kBackRow)}}},
+       .onPassedOver = {.pulses = {nudge(1), nudge(1), nudge(kBackRow)}}},
       {.empty = kPastaBowl,
        .countKey = "PA1_Pasta_Bowl",
        .places = {{{739, 288}}, {{719, 398}}, {{838, 394}}},
@@ -128,7 +123,7 @@ std::vector<Dish> dishes() {
       {.code = 5,
        .picture = kWithBroccoli,
        .paidFor = {"Noodles_Coin", "MeatBall_Coin", "Broccoli_Coin"}},
-      {.code = 6, .picture = kPasta, .paidFor = {"Pasta_Coin"}},
+      {.code = 6, .picture = kPasta, .paidFor = {"Pasta_Coin"}, .iconLingers = 0.01f},
   };
 }
 
@@ -161,6 +156,14 @@ Lesson noodleLesson(int stage, const std::vector<LessonStep>& then) {
   lesson.steps.insert(lesson.steps.end(), then.begin(), then.end());
   if (stage != kFirstVisit) lesson.closingInputLock = kLessonInputLock;
   return lesson;
+}
+
+// The lesson's customer hurries off in a second.
+Staging toppingStaging(std::vector<int> stages, NextArrival next = NextArrival::AfterWalkOut) {
+  return {.stages = std::move(stages),
+          .counterSlots = {3},
+          .exits = {.right = {1, 1, next}, .left = {1, 1, next}},
+          .outlastsLesson = true};
 }
 
 std::vector<Lesson> lessons() {
@@ -225,10 +228,9 @@ KitchenDesign noodlesKitchen() {
       .guidance = {.stageKey = "FirstTimePA1",
                    .shadeScale = 2,
                    .lessons = lessons(),
-                   .stagings = {firstVisitStaging(),
-                                {.stages = {kEggStage, kTomatoStage, kMeatballStage,
-                                            kBroccoliStage},
-                                 .counterSlots = {3}}}},
+                   .stagings = {firstVisitStaging(), toppingStaging({kEggStage, kTomatoStage}),
+                                toppingStaging({kMeatballStage, kBroccoliStage},
+                                               NextArrival::AtOnce)}},
   };
 }
 
