@@ -42,7 +42,8 @@ def meat_hits_the_pan():
 def dough_on_the_griddle():
     """Two soft pats of dough, and a dry toasting rustle."""
     pat = shaped(noise(0.08, 200, 900), decay=0.02)
-    return mix((0, 1.2, pat), (0.1, 0.7, pat), (0.08, 0.6, sizzle(0.45, 800, 2600, 16, hiss=0.35, crackle=1.4)))
+    rustle = sizzle(0.45, 800, 2600, 16, hiss=0.35, crackle=1.4)
+    return mix((0, 1.2, pat), (0.1, 0.7, pat), (0.08, 0.6, rustle))
 
 
 @sound("Kachori_Burn.mp3", level=-2)

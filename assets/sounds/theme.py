@@ -1,5 +1,5 @@
-"""The theme: a lightly swung café tune in C. Its last bar turns back to the first, so it loops with no
-seam: the tune never stops and nothing fades."""
+"""The theme: a lightly swung café tune in C. Its last bar turns back to the first, so that it
+loops with no seam: the tune never stops and nothing fades."""
 
 import numpy as np
 from instruments import bass, brush, chime, clarinet, flute, kick, knock, marimba, shaker, ukulele
