@@ -4,14 +4,15 @@ from instruments import chime, clink, knock, marimba, pop, run, whoosh
 from synth import hertz, in_room, mix, noise, ring, scatter, shaped
 
 
-def sizzle(seconds, low, high, spits):
-    """Hissing fat, and the drops that burst in it."""
+def sizzle(seconds, low, high, spits, hiss=0.5, crackle=1):
+    """Hissing fat, and the drops that burst in it, which reach `crackle` times higher."""
 
     def spit(size):
-        return shaped(noise(0.02, low, high, seed=int(size * 1000)), 0.001, 0.004, 0.005)
+        band = (low, high * crackle)
+        return shaped(noise(0.02, *band, seed=int(size * 1000)), 0.001, 0.004, 0.005)
 
-    hiss = shaped(noise(seconds, low, high), 0.03, decay=seconds / 2, release=seconds / 2)
-    return mix((0, 0.5, hiss), (0.01, 1, scatter(spit, spits, seconds * 0.85, seed=spits)))
+    fat = shaped(noise(seconds, low, high), 0.03, decay=seconds / 2, release=seconds / 2)
+    return mix((0, hiss, fat), (0.01, 1, scatter(spit, spits, seconds * 0.85, seed=spits)))
 
 
 def bubbles(count, seconds, pitch):
@@ -21,22 +22,28 @@ def bubbles(count, seconds, pitch):
     return scatter(bubble, count, seconds)
 
 
-@sound("vada put in fry.wav", level=-4)
+# The frying sounds come at every tap on raw food, so they are short, soft and warm: the fat
+# crackles low, and nothing hisses above the voices.
+@sound("vada put in fry.wav", level=-8)
 def dropped_in_oil():
-    plop = mix((0, 0.9, pop(0.09, 260, 520)), (0.1, 0.2, bubbles(12, 0.6, 600)))
-    return mix((0, 1, plop), (0.02, 1, sizzle(0.9, 2200, 7000, 60)))
+    """A plop, and the oil bubbles up round it."""
+    plop = mix((0, 1, pop(0.09, 240, 480)), (0.06, 0.35, bubbles(10, 0.4, 420)))
+    return mix((0, 1, plop), (0.03, 0.8, sizzle(0.5, 500, 2200, 36, hiss=0.3, crackle=1.6)))
 
 
-@sound("chicken put in pan.wav", level=-4)
+@sound("chicken put in pan.wav", level=-8)
 def meat_hits_the_pan():
-    slap = mix((0, 1, pop(0.1, 260, 130)), (0, 0.4, clink(610, 0.05)))
-    return mix((0, 1, slap), (0, 1, sizzle(1.1, 1200, 5000, 110)))
+    """A heavy slap on iron, then a spitting crackle."""
+    slap = mix((0, 1, pop(0.1, 220, 110)), (0, 0.3, clink(520, 0.04)))
+    return mix((0, 1, slap), (0.01, 0.9, sizzle(0.55, 400, 1800, 55, hiss=0.3, crackle=1.8)))
 
 
-@sound("thepla put in pan.wav", level=-4)
+@sound("thepla put in pan.wav", level=-8)
 def dough_on_the_griddle():
-    pat = shaped(noise(0.08, 250, 1200), decay=0.02)
-    return mix((0, 1.2, pat), (0.1, 0.7, pat), (0.08, 0.7, sizzle(0.6, 3500, 9000, 14)))
+    """Two soft pats of dough, and a dry toasting rustle."""
+    pat = shaped(noise(0.08, 200, 900), decay=0.02)
+    rustle = sizzle(0.45, 800, 2600, 16, hiss=0.35, crackle=1.4)
+    return mix((0, 1.2, pat), (0.1, 0.7, pat), (0.08, 0.6, rustle))
 
 
 @sound("Kachori_Burn.mp3", level=-2)

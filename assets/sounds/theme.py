@@ -1,4 +1,5 @@
-"""The theme: a lightly swung café tune in C. It ends on a stop, so the loop's seam is a rest."""
+"""The theme: a lightly swung café tune in C. Its last bar turns back to the first, so that it
+loops with no seam: the tune never stops and nothing fades."""
 
 import numpy as np
 from instruments import bass, brush, chime, clarinet, flute, kick, knock, marimba, shaker, ukulele
@@ -82,19 +83,20 @@ CHAT = {
     "shaker": ". . X . . . X x",
 }
 
-# Everybody, up to the stop.
+# Everybody, and a turnaround that leads back to the top.
 FINALE = ANSWER | {
-    "marimba": HOOK + "F#5 A5 . D5 F5 G5 B5 D6 | C6 . G5 C5 . . . .",
+    "chords": "C | E7 | Am | C7 | F | C A7 | D7 G7 | C G7",
+    "marimba": HOOK + "F#5 A5 . D5 F5 G5 B5 D6 | C6 . G5 E5 F5 D5 B4 .",
     "chimes": HOOK.replace("5", "6").replace("4", "5") + REST + "C7 . . . . . . .",
-    "clarinet": ANSWER["clarinet"].replace("E4 - - - - . . .", "E4 . . E4 . . . ."),
-    "ukulele": "v - v ^ - ^ v ^ |" * 7 + "v . . v . . . .",
-    "bass": "1 - 3 . 5 - 3 . |" * 5 + "1 - 5 . 1 - 3 . |" * 2 + "1 . 5 1 - . . .",
-    "drums": "K . b . K . b w |" * 7 + "K . b K . . . .",
-    "shaker": "X x X x X x X x |" * 7 + REST,
+    "clarinet": ANSWER["clarinet"].replace("E4 - - - - . . .", "E4 - - - F4 - - ."),
+    "ukulele": "v - v ^ - ^ v ^",
+    "bass": "1 - 3 . 5 - 3 . |" * 5 + "1 - 5 . 1 - 3 . |" * 2 + "1 - 5 . 5 - 3 .",
+    "drums": "K . b . K . b w |" * 7 + "K . b . K b b b",
+    "shaker": "X x X x X x X x",
 }
 
 
-@sound("Quillorn_BG.mp3", level=6)
+@sound("Quillorn_BG.mp3", level=6, loop=True)
 def theme():
     """Loud, with its peaks rounded off, because the game plays it at a fifth of full volume."""
     music = BAND.loop(QUESTION, ANSWER, SONG, CHAT, FINALE)

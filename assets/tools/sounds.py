@@ -34,6 +34,7 @@ class SoundError(Exception):
 class Recipe:
     name: str
     level: float
+    loop: bool
     play: callable
 
 
@@ -41,9 +42,9 @@ def recipes_in(file):
     """Runs a file of recipes, lending it the `sound` decorator that names them."""
     recipes = []
 
-    def sound(name, level=0):
+    def sound(name, level=0, loop=False):
         def register(play):
-            recipes.append(Recipe(name, level, play))
+            recipes.append(Recipe(name, level, loop, play))
             return play
 
         return register
@@ -60,15 +61,23 @@ def loudness(channels):
     return np.sqrt((energy[window:] - energy[:-window]).max() / window)
 
 
-def check(name, channels):
+def check(recipe, channels):
+    """A sound starts and ends in silence. A loop's end instead runs into its start as smoothly as
+    its samples run into each other anywhere else."""
+    steps = np.abs(np.diff(channels, axis=0, append=channels[:1]))
+    ends = (
+        ("does not run smoothly from its end into its start", steps[-1].max(), steps[:-1].max())
+        if recipe.loop
+        else ("does not start and end in silence", np.abs(channels[[0, -1]]).max(), LARGEST_END)
+    )
     measures = (
         ("clips", np.abs(channels).max(), CEILING),
         ("has a DC offset", np.abs(channels.mean(axis=0)).max(), LARGEST_OFFSET),
-        ("does not start and end in silence", np.abs(channels[[0, -1]]).max(), LARGEST_END),
+        ends,
     )
     for fault, measure, limit in measures:
         if not measure <= limit:  # Written so that a silent or broken signal's NaN fails too.
-            raise SoundError(f"{name} {fault}: {measure:.4f} is over {limit:.4f}")
+            raise SoundError(f"{recipe.name} {fault}: {measure:.4f} is over {limit:.4f}")
 
 
 def write_wav(target, pcm):
@@ -93,7 +102,7 @@ def render(recipe, out):
     signal = recipe.play()
     channels = signal.reshape(len(signal), -1)
     channels = channels * gain(LOUDNESS + recipe.level) / loudness(channels)
-    check(recipe.name, channels)
+    check(recipe, channels)
     target = out / recipe.name
     WRITERS[target.suffix](target, np.round(channels * 32767).astype("<i2"))
 
