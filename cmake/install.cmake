@@ -2,6 +2,10 @@
 set_target_properties(brackmoor PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
 install(TARGETS brackmoor game)
 install(DIRECTORY ${resources}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/brackmoor)
+# The font's licence goes wherever the font goes.
+install(FILES docs/Font-OFL.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/brackmoor)
+install(FILES docs/CREDITS DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brackmoor)
 install(FILES src/desktop/brackmoor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${resources}/Window_Icon.png RENAME brackmoor.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+install(FILES src/desktop/brackmoor.metainfo.xml RENAME org.brackmoor.Brackmoor.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${icons}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

@@ -5,13 +5,17 @@
 find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
 
 set(BRACKMOOR_BORROWED_RESOURCES "" CACHE PATH "Another build's resources, in place of making them")
+# The desktop's icons lie beside the resources, as the theme's folders.
 if(BRACKMOOR_BORROWED_RESOURCES)
   set(resources ${BRACKMOOR_BORROWED_RESOURCES})
+  cmake_path(GET resources PARENT_PATH icons)
+  set(icons ${icons}/icons)
   add_custom_target(resources)
   return()
 endif()
 
 set(resources ${PROJECT_BINARY_DIR}/resources)
+set(icons ${PROJECT_BINARY_DIR}/icons)
 set(assets ${PROJECT_SOURCE_DIR}/assets)
 file(MAKE_DIRECTORY ${resources})
 find_file(FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
@@ -37,6 +41,7 @@ make_resources(levels ${assets}/campaign/*.txt ${PYTHON} -B ${assets}/tools/leve
                ${resources}/Customer_Item_Marlowick.plist ${assets}/campaign)
 make_resources(particles ${assets}/particles/*.plist ${CMAKE_COMMAND} -E copy ${particles} ${resources})
 make_resources(font ${FONT} ${CMAKE_COMMAND} -E copy ${FONT} ${resources}/Font.ttf)
+make_resources(icons ${assets}/*.svg ${PYTHON} -B ${assets}/tools/icons.py ${icons} ${assets})
 add_custom_target(resources ALL DEPENDS ${stamps})
 
 add_custom_target(contact-sheets DEPENDS resources

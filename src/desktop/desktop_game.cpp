@@ -10,9 +10,9 @@ using engine::Director;
 DesktopGame::DesktopGame(const std::filesystem::path& resources,
                          const std::filesystem::path& saveFolder)
     : application_(*brackmoor_start()),
+      store_(saveFolder),
       window_(application_, resources / "Window_Icon.png"),
       host_(saveFolder),
-      store_(saveFolder),
       screen_(resources, window_.frameSize(), host_),
       painter_(screen_.painterFor(window_.canvas())),
       sound_(resources, host_),

@@ -34,10 +34,11 @@ class DesktopGame {
 
   Display display_;
   engine::Application& application_;
+  // Before the window, so that a copy that cannot have the save stops without showing one.
+  SavedStore store_;
   Window window_;
   LoggingHost host_;
   LoggingPush push_{host_};
-  SavedStore store_;
   SdlScreen screen_;
   Painter painter_;
   MixerSound sound_;

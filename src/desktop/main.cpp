@@ -14,6 +14,15 @@ std::filesystem::path resourceFolder() {
                                                      : home / BRACKMOOR_INSTALLED_RESOURCES;
 }
 
+// Every reason to stop ends up here: a second copy on the same save, a save folder that cannot be
+// made, level data that breaks the format, a resource that is missing or damaged. A game started
+// from a desktop menu has no terminal, so the reason shows in a window as well, where there is a
+// display to show it on. The window is gone by now, and SDL opens the box on its own.
+void tellWhyItStopped(const std::string& reason) {
+  std::cerr << "Brackmoor: " << reason << '\n';
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brackmoor", reason.c_str(), nullptr);
+}
+
 }  // namespace
 
 int main() {
@@ -21,7 +30,7 @@ int main() {
     desktop::DesktopGame(resourceFolder(), desktop::userSaveFolder()).run();
     return 0;
   } catch (const engine::Fault& fault) {
-    std::cerr << "Brackmoor: " << fault.what() << '\n';
+    tellWhyItStopped(fault.what());
     return 1;
   }
 }

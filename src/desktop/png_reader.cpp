@@ -109,6 +109,28 @@ Bytes premultiplied(Channels pixel, bool isOpaque) {
 
 }  // namespace
 
+engine::FileState checkPng(const std::filesystem::path& file) {
+  using engine::FileState;
+  constexpr std::size_t kChunkFrame = 12;
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return FileState::Missing;
+  std::size_t length = 0;
+  const Owned<void, SDL_free> bytes(SDL_LoadFile(file.c_str(), &length));
+  std::string_view rest(static_cast<const char*>(bytes.get()), bytes ? length : 0);
+  if (!rest.starts_with(kSignature)) return FileState::Damaged;
+  rest.remove_prefix(kSignature.size());
+  if (rest.size() < kChunkFrame || rest.substr(4, 4) != "IHDR") return FileState::Damaged;
+  for (; rest.size() >= kChunkFrame && numberAt(rest) <= rest.size() - kChunkFrame;
+       rest.remove_prefix(kChunkFrame + numberAt(rest))) {
+    const std::string_view named = rest.substr(4, 4 + numberAt(rest));
+    if (libdeflate_crc32(0, named.data(), named.size()) != numberAt(rest.substr(4 + named.size())))
+      return FileState::Damaged;
+    if (named.starts_with("IEND"))
+      return rest.size() == kChunkFrame ? FileState::Whole : FileState::Damaged;
+  }
+  return FileState::Damaged;
+}
+
 std::optional<Bitmap> readPng(const std::filesystem::path& file) {
   std::size_t length = 0;
   const Owned<void, SDL_free> bytes(SDL_LoadFile(file.c_str(), &length));

@@ -7,10 +7,14 @@
 #include <optional>
 
 #include "desktop/bitmap.h"
+#include "engine/ports.h"
 
 namespace desktop {
 
 // Nothing when the file is missing, damaged or of another kind.
 std::optional<Bitmap> readPng(const std::filesystem::path& file);
+// Whole when every chunk is there, from the header to the end, each with its checksum. That is
+// several times quicker than reading the pixels.
+engine::FileState checkPng(const std::filesystem::path& file);
 
 }  // namespace desktop

@@ -47,6 +47,10 @@ SavedStore::~SavedStore() {
 void SavedStore::lock() {
   std::error_code error;
   fs::create_directories(folder_, error);
+  if (error) {
+    throw engine::Fault("The folder for the saved game, " + folder_.string() +
+                        ", cannot be made: " + error.message() + '.');
+  }
   lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lock_);

@@ -14,7 +14,7 @@ std::filesystem::path userSaveFolder();
 
 class SavedStore : public engine::Store {
  public:
-  // Throws a Fault when another copy of the game has this folder.
+  // Throws a Fault when the folder cannot be made, or another copy of the game has it.
   explicit SavedStore(const std::filesystem::path& folder);
   SavedStore(const SavedStore&) = delete;
   SavedStore& operator=(const SavedStore&) = delete;

@@ -1,6 +1,9 @@
 #include "desktop/typesetter.h"
 
+#include <cstring>
+
 #include "engine/fault.h"
+#include "engine/ports.h"
 
 namespace desktop {
 namespace {
@@ -30,9 +33,52 @@ std::vector<Coat> coatsOf(const TextStyle& style) {
 
 float indent(Align align, float room) { return align == Align::Left ? 0 : room / 2; }
 
+Uint32 numberAt(std::string_view bytes, std::size_t at) {
+  Uint32 number = 0;
+  std::memcpy(&number, bytes.data() + at, sizeof number);
+  return SDL_SwapBE32(number);
+}
+
+// A font opens even when it has been cut short, and draws what it has lost as nothing. Its table of
+// tables gives each one's place, length and checksum: the sum of its words, in which the head table
+// leaves out the adjustment that it holds for the whole file.
+FileState checkFont(const std::filesystem::path& file) {
+  constexpr std::size_t kDirectory = 12;
+  constexpr std::size_t kEntry = 16;
+  constexpr std::size_t kAdjustment = 8;
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) return FileState::Missing;
+  std::size_t length = 0;
+  const Owned<void, SDL_free> loaded(SDL_LoadFile(file.c_str(), &length));
+  const std::string_view bytes(static_cast<const char*>(loaded.get()), loaded ? length : 0);
+  if (bytes.size() < kDirectory) return FileState::Damaged;
+  const std::size_t tables = numberAt(bytes, 4) >> 16;
+  if (tables == 0 || bytes.size() < kDirectory + tables * kEntry) return FileState::Damaged;
+  for (std::size_t entry = kDirectory; entry < kDirectory + tables * kEntry; entry += kEntry) {
+    const std::size_t start = numberAt(bytes, entry + 8);
+    const std::size_t size = numberAt(bytes, entry + 12);
+    if (start > bytes.size() || size > bytes.size() - start) return FileState::Damaged;
+    std::string table(bytes.substr(start, size));
+    table.resize((size + 3) / 4 * 4);
+    if (bytes.substr(entry, 4) == "head" && size >= kAdjustment + 4) {
+      table.replace(kAdjustment, 4, 4, '\0');
+    }
+    Uint32 sum = 0;
+    for (std::size_t word = 0; word < table.size(); word += 4) sum += numberAt(table, word);
+    if (sum != numberAt(bytes, entry + 4)) return FileState::Damaged;
+  }
+  return FileState::Whole;
+}
+
 }  // namespace
 
 Typesetter::Typesetter(std::filesystem::path fontFile) : fontFile_(std::move(fontFile)) {
+  const std::string name = fontFile_.filename().string();
+  switch (checkFont(fontFile_)) {
+    case FileState::Missing: throw Fault("missing font " + name);
+    case FileState::Damaged: throw Fault("damaged font " + name);
+    case FileState::Whole: break;
+  }
   TTF_Init();
   font(kMeasuringSize, 0);
 }

@@ -13,7 +13,7 @@ namespace desktop {
 
 class Typesetter {
  public:
-  // Throws a Fault when the font cannot be read.
+  // Throws a Fault when the font is missing, damaged or cannot be read.
   explicit Typesetter(std::filesystem::path fontFile);
   Typesetter(const Typesetter&) = delete;
   Typesetter& operator=(const Typesetter&) = delete;

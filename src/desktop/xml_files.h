@@ -1,6 +1,8 @@
-// The files port: XML property lists in the resource folder, read with pugixml.
+// The files port: XML property lists in the resource folder, read with pugixml, and a check of its
+// pictures.
 #pragma once
 
+#include "desktop/png_reader.h"
 #include "engine/ports.h"
 
 namespace desktop {
@@ -14,6 +16,9 @@ class XmlFiles : public engine::Files {
 
   engine::Property readPropertyList(std::string_view name) override {
     return readXmlPropertyList(resources_ / name);
+  }
+  engine::FileState pictureFile(std::string_view name) override {
+    return checkPng(resources_ / name);
   }
 
  private:

@@ -62,7 +62,7 @@ ParticleEffect::ParticleEffect(std::string_view file) {
   try {
     recipe_ = read(file);
   } catch (const Fault& fault) {
-    director().ports().host.reportResource(fault.what());
+    director().resources().report(fault.what());
   }
   start();
 }

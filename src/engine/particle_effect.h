@@ -9,7 +9,7 @@ namespace engine {
 
 class ParticleEffect : public Node {
  public:
-  // It starts at once. A file that cannot be read is reported, and the effect shows nothing.
+  // It starts at once. A file that cannot be read is reported once, and the effect shows nothing.
   explicit ParticleEffect(std::string_view file);
 
   void setPicture(std::string_view name);

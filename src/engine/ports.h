@@ -33,11 +33,15 @@ class Sound {
   virtual void setMusicVolume(float volume) = 0;
 };
 
+enum class FileState { Missing, Damaged, Whole };
+
 class Files {
  public:
   virtual ~Files() = default;
   // Throws a Fault that names the file when it is missing or does not parse.
   virtual Property readPropertyList(std::string_view name) = 0;
+  // Whether a picture's file is there and whole. Its pixels are read only when it is drawn.
+  virtual FileState pictureFile(std::string_view name) = 0;
 };
 
 class Clock {

@@ -10,13 +10,22 @@ constexpr std::string_view kPictureSizes = "Pictures.plist";
 const Picture& Resources::picture(std::string_view name) {
   if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
   Picture picture{.name = std::string(name)};
-  if (const Property* size = propertyList(kPictureSizes).find(name)) {
+  const Property* size = propertyList(kPictureSizes).find(name);
+  const FileState file = size ? files_.pictureFile(name) : FileState::Missing;
+  if (file == FileState::Whole) {
     picture.size = {static_cast<float>(size->number("width", 0)),
                     static_cast<float>(size->number("height", 0))};
-  } else {
-    host_.reportResource("missing picture " + picture.name);
   }
-  return pictures_.emplace(name, picture).first->second;
+  // Kept before it is reported, since a host may throw.
+  const Picture& kept = pictures_.emplace(name, picture).first->second;
+  if (file != FileState::Whole) {
+    report((file == FileState::Missing ? "missing picture " : "damaged picture ") + kept.name);
+  }
+  return kept;
+}
+
+void Resources::report(const std::string& problem) {
+  if (reported_.insert(problem).second) host_.reportResource(problem);
 }
 
 const Property& Resources::propertyList(std::string_view name) {

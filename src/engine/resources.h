@@ -1,6 +1,8 @@
 // Pictures' sizes and property lists by name. Each is read once; asking again is a look-up.
 #pragma once
 
+#include <set>
+
 #include "engine/ports.h"
 
 namespace engine {
@@ -9,15 +11,18 @@ class Resources {
  public:
   Resources(Files& files, Host& host) : files_(files), host_(host) {}
 
-  // A picture that does not exist is reported to the host and has no size.
+  // A picture whose file is missing or damaged is reported and has no size.
   const Picture& picture(std::string_view name);
   const Property& propertyList(std::string_view name);
+  // Tells the host of a resource that is missing or unreadable, the first time only.
+  void report(const std::string& problem);
 
  private:
   Files& files_;
   Host& host_;
   ByName<Picture> pictures_;
   ByName<Property> lists_;
+  std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace engine

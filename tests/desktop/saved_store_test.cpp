@@ -164,10 +164,16 @@ TEST(SavedStore, InAReadOnlyFolderTheGameGoesOnFromMemoryAndSavesOnceItCan) {
   }
 }
 
-TEST(SavedStore, ASecondCopyOfTheGameIsRefused) {
+TEST(SavedStore, RefusesASecondCopyOfTheGameAndAFolderThatCannotBeMade) {
+  using testing::HasSubstr;
+  using testing::ThrowsMessage;
   const ScratchFolder folder;
   const SavedStore first(folder.path());
-  EXPECT_THROW(SavedStore{folder.path()}, engine::Fault);
+  EXPECT_THAT([&] { SavedStore{folder.path()}; },
+              ThrowsMessage<engine::Fault>(HasSubstr("Another copy of the game")));
+  const auto underAFile = folder.write("a file", "") / "brackmoor";
+  EXPECT_THAT([&] { SavedStore{underAFile}; },
+              ThrowsMessage<engine::Fault>(HasSubstr(underAFile.string() + ", cannot be made")));
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ Rig::Rig(const Options& options)
     : host_(options.saveFolder.empty() ? std::filesystem::temp_directory_path()
                                        : options.saveFolder),
       store_(storeIn(options.saveFolder)),
-      screen_(resourceFolder(), options.frame, host_),
-      sound_(resourceFolder(), host_),
-      files_(resourceFolder()),
+      screen_(options.resources, options.frame, host_),
+      sound_(options.resources, host_),
+      files_(options.resources),
       random_(options.seed) {
   files_.levelsFile = options.levelsFile;
   clock_.set(options.clock);

@@ -15,7 +15,11 @@
 
 namespace rig {
 
+// The build's resources.
+std::filesystem::path resourceFolder();
+
 struct Options {
+  std::filesystem::path resources = resourceFolder();
   std::filesystem::path saveFolder;  // Empty: the store lives in memory.
   std::filesystem::path levelsFile;  // Empty: the shipped level data.
   engine::Size frame{1200, 720};
@@ -28,8 +32,6 @@ struct PreLevelBoosters {
   bool instantCook = false;
   bool doubleMoney = false;
 };
-
-std::filesystem::path resourceFolder();
 
 class Rig : public Controls {
  public:
