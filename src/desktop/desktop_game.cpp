@@ -8,23 +8,28 @@ namespace desktop {
 using engine::Director;
 
 DesktopGame::DesktopGame(const std::filesystem::path& resources,
-                         const std::filesystem::path& saveFolder)
+                         const std::filesystem::path& saveFolder,
+                         const std::filesystem::path& configFolder)
     : application_(*brackmoor_start()),
       store_(saveFolder),
-      window_(application_, resources / "Window_Icon.png"),
+      placeFile_(configFolder / "window"),
+      window_(application_, resources / "Window_Icon.png",
+              readWindowPlace(placeFile_).value_or(WindowPlace{})),
       host_(saveFolder),
-      screen_(resources, window_.frameSize(), host_),
+      screen_(resources, window_.layoutSize(), host_),
       painter_(screen_.painterFor(window_.canvas())),
       sound_(resources, host_),
       files_(resources),
       random_(std::random_device()()),
       director_({screen_, sound_, files_, store_, clock_, random_, ads_, push_, host_}) {
   // The game is laid out once, for the frame it starts in; later frames show it as it is.
-  const engine::Size frame = window_.frameSize();
+  const engine::Size frame = screen_.frameSize();
   window_.keepRatio(frame.width / frame.height);
   painter_.keepRatio(frame.width / frame.height);
   application_.launch();
 }
+
+DesktopGame::~DesktopGame() { writeWindowPlace(placeFile_, window_.place()); }
 
 void DesktopGame::run() {
   using Time = std::chrono::steady_clock;
@@ -100,12 +105,16 @@ void DesktopGame::handle(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
+      window_.noteResized();
       painter_.repaintWhole();
       application_.enterForeground();
       break;
     // What the window showed may be gone.
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: painter_.repaintWhole(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      window_.noteResized();
+      painter_.repaintWhole();
+      break;
   }
 }
 

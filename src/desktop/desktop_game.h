@@ -15,8 +15,13 @@ namespace desktop {
 
 class DesktopGame {
  public:
-  // Opens the window and launches the game, or throws a Fault.
-  DesktopGame(const std::filesystem::path& resources, const std::filesystem::path& saveFolder);
+  // Opens the window as it was last closed and launches the game, or throws a Fault. The config
+  // folder keeps the window's place.
+  DesktopGame(const std::filesystem::path& resources, const std::filesystem::path& saveFolder,
+              const std::filesystem::path& configFolder);
+  DesktopGame(const DesktopGame&) = delete;
+  DesktopGame& operator=(const DesktopGame&) = delete;
+  ~DesktopGame();
 
   // Until the window is closed.
   void run();
@@ -36,6 +41,7 @@ class DesktopGame {
   engine::Application& application_;
   // Before the window, so that a copy that cannot have the save stops without showing one.
   SavedStore store_;
+  std::filesystem::path placeFile_;
   Window window_;
   LoggingHost host_;
   LoggingPush push_{host_};

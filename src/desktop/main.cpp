@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "desktop/desktop_game.h"
+#include "desktop/window_place.h"
 #include "engine/fault.h"
 
 namespace {
@@ -27,7 +28,8 @@ void tellWhyItStopped(const std::string& reason) {
 
 int main() {
   try {
-    desktop::DesktopGame(resourceFolder(), desktop::userSaveFolder()).run();
+    desktop::DesktopGame(resourceFolder(), desktop::userSaveFolder(), desktop::userConfigFolder())
+        .run();
     return 0;
   } catch (const engine::Fault& fault) {
     tellWhyItStopped(fault.what());

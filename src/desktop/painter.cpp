@@ -16,7 +16,7 @@ constexpr float kTextOversampling = 3;
 constexpr long kLargestEnlargement = 2;
 // The bands beside a picture take the colour of its backdrop, this much darker. Without a backdrop
 // they are this colour.
-constexpr float kBandShade = 0.45f;
+constexpr float kBandShade = 0.35f;
 constexpr Color kBandWithoutBackdrop{20, 38, 42};
 
 std::string nameOf(const TextBlock& block, float density) {

@@ -11,9 +11,8 @@
 namespace desktop {
 namespace {
 
-constexpr int kWidth = 1200;
-constexpr int kHeight = 720;
-constexpr int kSmallestShare = 3;
+constexpr float kSquarest = 4.f / 3;
+constexpr float kWidest = 20.f / 9;
 
 // Without a display SDL falls back on a driver that shows nothing. That is fine only if asked for.
 bool runsUnseen() {
@@ -69,12 +68,15 @@ Display::Display() {
   }
 }
 
-Window::Window(const engine::Application& application, const std::filesystem::path& icon) {
+Window::Window(const engine::Application& application, const std::filesystem::path& icon,
+               const WindowPlace& place)
+    : place_(place) {
   const bool usesGpu = choosesGpu();
   request(application.surfaceBits());
   window_.reset(SDL_CreateWindow(application.viewName(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                 SDL_WINDOWPOS_CENTERED, place.width, place.height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                     (place.isMaximised ? SDL_WINDOW_MAXIMIZED : 0)));
   if (window_ && usesGpu) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (renderer_) SDL_RenderSetVSync(renderer_.get(), true);
@@ -83,7 +85,7 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
   if (!window_ || (!renderer_ && !SDL_GetWindowSurface(window_.get()))) {
     throw engine::Fault(std::string("Cannot open a window: ") + SDL_GetError());
   }
-  SDL_SetWindowMinimumSize(window_.get(), kWidth / kSmallestShare, kHeight / kSmallestShare);
+  SDL_SetWindowMinimumSize(window_.get(), WindowPlace::kSmallest, WindowPlace::kSmallest);
   if (const Surface pixels{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_.get(), pixels.get());
 }
 
@@ -99,6 +101,33 @@ engine::Size Window::frameSize() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+engine::Size Window::layoutSize() const {
+  engine::Size size = frameSize();
+  if (place_.isMaximised) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    const float density = size.width / static_cast<float>(width);
+    size = {density * static_cast<float>(place_.lastWidth),
+            density * static_cast<float>(place_.lastHeight)};
+  }
+  // The layout stretches to any screen from the squarest tablet's to the widest phone's. Beyond
+  // those the picture keeps the nearest of them, between bands.
+  const float ratio = std::clamp(size.width / size.height, kSquarest, kWidest);
+  return {std::min(size.width, size.height * ratio), std::min(size.height, size.width / ratio)};
+}
+
+void Window::noteResized() {
+  SDL_GetWindowSize(window_.get(), &place_.lastWidth, &place_.lastHeight);
+  place_.isMaximised = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED;
+  if (!place_.isMaximised) {
+    place_.width = place_.lastWidth;
+    place_.height = place_.lastHeight;
+  }
+}
+
+WindowPlace Window::place() const { return place_; }
+
 std::optional<engine::Vec2> Window::toDesignSpace(int x, int y) const {
   const engine::Vec2 point = inDesignSpace(x, y);
   if (!engine::Box::of(engine::kDesignSize).contains(point)) return std::nullopt;
@@ -113,14 +142,17 @@ engine::Vec2 Window::toNearestInDesignSpace(int x, int y) const {
 
 // Mouse positions are in the window's points, which may be fewer than its pixels.
 engine::Vec2 Window::inDesignSpace(int x, int y) const {
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(window_.get(), &width, &height);
-  const SDL_Rect picture = pictureWithin({width, height}, ratio_);
-  return {
-      engine::kDesignSize.width * static_cast<float>(x - picture.x) / static_cast<float>(picture.w),
-      engine::kDesignSize.height *
-          (1 - static_cast<float>(y - picture.y) / static_cast<float>(picture.h))};
+  PixelSize size;
+  SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+  return desktop::inDesignSpace({x, y}, size, ratio_);
+}
+
+engine::Vec2 inDesignSpace(SDL_Point point, PixelSize window, float ratio) {
+  const SDL_Rect picture = pictureWithin(window, ratio);
+  return {engine::kDesignSize.width * static_cast<float>(point.x - picture.x) /
+              static_cast<float>(picture.w),
+          engine::kDesignSize.height *
+              (1 - static_cast<float>(point.y - picture.y) / static_cast<float>(picture.h))};
 }
 
 }  // namespace desktop

@@ -132,8 +132,8 @@ void still() {
   constexpr double kUntilTheMap = 7;
   constexpr double kUntilOpen = 2;
   const auto measure = [&](int width, int height) {
-    WindowedGame game;
-    SDL_SetWindowSize(SDL_GetWindowFromID(1), width, height);
+    WindowedGame game(desktop::WindowPlace{
+        .width = width, .height = height, .lastWidth = width, .lastHeight = height});
     game.wait(kUntilTheMap);
     const auto atRest = [&](std::string_view what) {
       const desktop::Painter& painter = game.host().painter();

@@ -10,7 +10,20 @@ namespace bench {
 using engine::director;
 using engine::Director;
 
-WindowedGame::WindowedGame() : game_(rig::resourceFolder(), saveFolder_.path()) {
+namespace {
+
+// Where the window's place is kept, beside the save.
+std::filesystem::path configFolderIn(const ScratchFolder& folder,
+                                     const std::optional<desktop::WindowPlace>& place) {
+  const auto config = folder.path() / "config";
+  if (place) desktop::writeWindowPlace(config / "window", *place);
+  return config;
+}
+
+}  // namespace
+
+WindowedGame::WindowedGame(const std::optional<desktop::WindowPlace>& place)
+    : game_(rig::resourceFolder(), saveFolder_.path(), configFolderIn(saveFolder_, place)) {
   engine::dice() = engine::Random(1);
 }
 

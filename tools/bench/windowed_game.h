@@ -10,7 +10,8 @@ namespace bench {
 
 class WindowedGame : public rig::Controls {
  public:
-  WindowedGame();
+  // In a window of the usual size, unless told otherwise.
+  explicit WindowedGame(const std::optional<desktop::WindowPlace>& place = {});
 
   using Controls::tap;
   void tap(rig::Vec2 point) override;

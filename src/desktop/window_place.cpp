@@ -1,0 +1,62 @@
+#include "desktop/window_place.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+
+fs::path userConfigFolder() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && config[0] == '/') return fs::path(config) / "brackmoor";
+  const char* home = std::getenv("HOME");
+  return fs::path(home ? home : ".") / ".config/brackmoor";
+}
+
+// A line a value: "width 1200".
+std::optional<WindowPlace> readWindowPlace(const fs::path& file) {
+  std::ifstream in(file);
+  std::map<std::string, int> values;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string name;
+    int value = 0;
+    if (!(words >> name >> value) || !(words >> std::ws).eof()) return std::nullopt;
+    values[name] = value;
+  }
+  if (!in.eof()) return std::nullopt;
+  const auto isLength = [&](const char* name) {
+    return values.contains(name) && values[name] >= WindowPlace::kSmallest &&
+           values[name] <= WindowPlace::kLargest;
+  };
+  if (!isLength("width") || !isLength("height") || !isLength("last-width") ||
+      !isLength("last-height") || !values.contains("maximised") || values["maximised"] < 0 ||
+      values["maximised"] > 1) {
+    return std::nullopt;
+  }
+  return WindowPlace{.width = values["width"],
+                     .height = values["height"],
+                     .isMaximised = values["maximised"] == 1,
+                     .lastWidth = values["last-width"],
+                     .lastHeight = values["last-height"]};
+}
+
+void writeWindowPlace(const fs::path& file, const WindowPlace& place) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  // Written beside and then moved over, so that a file is always whole.
+  const fs::path fresh = fs::path(file).concat(".new");
+  {
+    std::ofstream out(fresh);
+    out << "width " << place.width << "\nheight " << place.height << "\nmaximised "
+        << place.isMaximised << "\nlast-width " << place.lastWidth << "\nlast-height "
+        << place.lastHeight << '\n';
+    if (!out.flush()) return;
+  }
+  fs::rename(fresh, file, error);
+}
+
+}  // namespace desktop

@@ -1,0 +1,30 @@
+// The window's size and state when the game was last closed, kept in a small file of its own in
+// the user's XDG config folder, apart from the saved game. The next start opens the window so.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace desktop {
+
+struct WindowPlace {
+  static constexpr int kSmallest = 240;
+  static constexpr int kLargest = 16384;
+
+  // In the window's points. The size it has when not maximised, and the size it had last.
+  int width = 1200;
+  int height = 720;
+  bool isMaximised = false;
+  int lastWidth = 1200;
+  int lastHeight = 720;
+};
+
+// Brackmoor's folder in the user's XDG config folder.
+std::filesystem::path userConfigFolder();
+
+// Nothing when the file is missing or does not read as a place.
+std::optional<WindowPlace> readWindowPlace(const std::filesystem::path& file);
+// Quietly does nothing when it cannot: a window of the usual size is no loss.
+void writeWindowPlace(const std::filesystem::path& file, const WindowPlace& place);
+
+}  // namespace desktop

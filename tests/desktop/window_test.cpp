@@ -1,0 +1,82 @@
+// The desktop window: where a click lands when the picture sits between bands, and the place that
+// the window is opened in at the next start.
+#include "desktop/window.h"
+
+#include <gmock/gmock.h>
+
+#include "desktop/painter.h"
+#include "rig/rig.h"
+#include "scratch_folder.h"
+
+namespace desktop {
+namespace {
+
+using engine::Vec2;
+
+constexpr float kLaidOutFor = 1200.f / 720;
+
+// The pixel of a window of that size that shows a point of the design space.
+SDL_Point showing(Vec2 point, PixelSize window) {
+  const SDL_Rect picture = pictureWithin(window, kLaidOutFor);
+  return {picture.x + whole(point.x / engine::kDesignSize.width * static_cast<float>(picture.w)),
+          picture.y +
+              whole((1 - point.y / engine::kDesignSize.height) * static_cast<float>(picture.h))};
+}
+
+std::vector<int> sidesOf(const SDL_Rect& rect) { return {rect.x, rect.y, rect.w, rect.h}; }
+
+TEST(Letterbox, TheBandsLieBesideOrAboveThePictureAndTakeNoTaps) {
+  EXPECT_THAT(sidesOf(pictureWithin({1700, 700}, kLaidOutFor)),
+              testing::ElementsAre(266, 0, 1167, 700));
+  EXPECT_THAT(sidesOf(pictureWithin({700, 800}, kLaidOutFor)),
+              testing::ElementsAre(0, 190, 700, 420));
+  const engine::Box design = engine::Box::of(engine::kDesignSize);
+  for (const auto& [point, window] : {std::pair{SDL_Point{100, 350}, PixelSize{1700, 700}},
+                                      {SDL_Point{1600, 10}, {1700, 700}},
+                                      {SDL_Point{350, 100}, {700, 800}},
+                                      {SDL_Point{350, 700}, {700, 800}}}) {
+    EXPECT_FALSE(design.contains(inDesignSpace(point, window, kLaidOutFor)))
+        << point.x << ", " << point.y << " of " << window.width << " x " << window.height;
+  }
+}
+
+TEST(Letterbox, AClickOnAButtonStillPressesIt) {
+  rig::Rig game;
+  game.launch();
+  game.wait(7);
+  const Vec2 button = game.find("MLS_Setting.png").value().centre();
+  for (const PixelSize window : {PixelSize{1700, 700}, {700, 800}, {1920, 1080}}) {
+    const Vec2 landed = inDesignSpace(showing(button, window), window, kLaidOutFor);
+    EXPECT_NEAR(landed.x, button.x, 2);
+    EXPECT_NEAR(landed.y, button.y, 2);
+  }
+  game.tap(inDesignSpace(showing(button, {1700, 700}), {1700, 700}, kLaidOutFor));
+  game.wait(1);
+  EXPECT_TRUE(game.hasLayer("Setting_Popup"));
+}
+
+TEST(WindowPlace, IsKeptAndADamagedFileGivesTheUsualWindow) {
+  ScratchFolder folder;
+  const auto file = folder.path() / "config" / "window";
+  EXPECT_FALSE(readWindowPlace(file));
+  const WindowPlace wide{
+      .width = 1700, .height = 700, .isMaximised = true, .lastWidth = 1920, .lastHeight = 1050};
+  writeWindowPlace(file, wide);
+  const auto read = readWindowPlace(file);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(
+      std::tie(read->width, read->height, read->isMaximised, read->lastWidth, read->lastHeight),
+      std::tie(wide.width, wide.height, wide.isMaximised, wide.lastWidth, wide.lastHeight));
+
+  const std::string whole = folder.read("config/window");
+  for (const std::string& damaged :
+       {whole.substr(0, whole.size() / 2), std::string("\x89PNG\r\n"), whole + "width 2x\n",
+        std::string("width 90000\nheight 700\nmaximised 0\nlast-width 1700\nlast-height 700\n"),
+        std::string("width 1700\nheight 700\nmaximised 3\nlast-width 1700\nlast-height 700\n")}) {
+    folder.write("config/window", damaged);
+    EXPECT_FALSE(readWindowPlace(file)) << damaged;
+  }
+}
+
+}  // namespace
+}  // namespace desktop
