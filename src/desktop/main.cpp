@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "desktop/desktop_game.h"
-#include "desktop/window_place.h"
+#include "desktop/user_folders.h"
 #include "engine/fault.h"
 
 namespace {

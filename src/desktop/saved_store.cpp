@@ -4,7 +4,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <iostream>
 #include <utility>
 
@@ -14,13 +13,6 @@
 namespace desktop {
 
 namespace fs = std::filesystem;
-
-fs::path userSaveFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && data[0] == '/') return fs::path(data) / "brackmoor";
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".local/share/brackmoor";
-}
 
 SavedStore::SavedStore(const fs::path& folder)
     : folder_(fs::absolute(folder)),

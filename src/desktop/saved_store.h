@@ -9,9 +9,6 @@
 
 namespace desktop {
 
-// Brackmoor's folder in the user's XDG data folder.
-std::filesystem::path userSaveFolder();
-
 class SavedStore : public engine::Store {
  public:
   // Throws a Fault when the folder cannot be made, or another copy of the game has it.

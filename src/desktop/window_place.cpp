@@ -1,6 +1,5 @@
 #include "desktop/window_place.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -8,13 +7,6 @@
 namespace desktop {
 
 namespace fs = std::filesystem;
-
-fs::path userConfigFolder() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config && config[0] == '/') return fs::path(config) / "brackmoor";
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".config/brackmoor";
-}
 
 // A line a value: "width 1200".
 std::optional<WindowPlace> readWindowPlace(const fs::path& file) {

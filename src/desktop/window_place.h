@@ -19,9 +19,6 @@ struct WindowPlace {
   int lastHeight = 720;
 };
 
-// Brackmoor's folder in the user's XDG config folder.
-std::filesystem::path userConfigFolder();
-
 // Nothing when the file is missing or does not read as a place.
 std::optional<WindowPlace> readWindowPlace(const std::filesystem::path& file);
 // Quietly does nothing when it cannot: a window of the usual size is no loss.
