@@ -50,7 +50,7 @@ Button& LevelGrid::addLevelButton(int level, const std::function<void(int)>& onL
 
 void LevelGrid::addGiftBox(Callback onGift) {
   gift_ = &addButton(content(), "LS_GiftBox.png", {}, std::move(onGift));
-  addLabel(*gift_, format("%d/%d", keysHeld(), kKeysForGift), {.size = 15}, kCountOnGift);
+  addLabel(*gift_, format("%d/%d", keysHeld(), kKeysForGift), {.size = 18}, kCountOnGift);
   gift_->setVisible(opened_ <= range_.last);
   if (keysHeld() == kKeysForGift) gift_->run(forever(sequence({wobble(0.2, 1.2f), delay(0.2)})));
 }

@@ -23,7 +23,7 @@ constexpr std::array<Site, kRestaurants.size()> kSites{{
 }};
 
 constexpr Vec2 kKeyCountAt{89, 23};
-const TextStyle kKeyCountStyle{.size = 20, .outline = {13, 113, 25}, .outlineWidth = 2};
+const TextStyle kKeyCountStyle{.size = 22, .outline = {13, 113, 25}, .outlineWidth = 2};
 constexpr double kOpeningDelay = 1;
 constexpr double kBeckonPause = 2;
 constexpr int kSparksOrder = 100;

@@ -40,6 +40,8 @@ ShopNotice::ShopNotice() : panel_(addLayer(*this, 1)) {
 
 void ShopNotice::showInfo(const ShopBooster& booster) {
   addSprite(panel_, "SortCoin_Popup.png", kInfoAt);
+  // The popup's frame is shared with other popups; this adds the stage and the text's inset.
+  addSprite(panel_, "SS_Booster_Info.png", kInfoAt);
   addSprite(panel_, format("SS_Icon_Item%d.png", booster.number), kInfoAt);
   addLabel(panel_, booster.infoText, kInfoText, kInfoTextAt);
   addLabel(panel_, booster.infoTitle, kInfoTitle, kInfoTitleAt);

@@ -40,7 +40,7 @@ constexpr Color kOlive{103, 89, 35};
 constexpr Color kOrange{255, 109, 35};
 // No wider than a panel, or the longest descriptions would run into their neighbours.
 constexpr TextStyle kDescription{.size = 17, .color = kOrange, .box = {160, 55}};
-constexpr TextStyle kProgress{.size = 15, .outline = {46, 20, 10}, .outlineWidth = 2};
+constexpr TextStyle kProgress{.size = 16, .outline = {46, 20, 10}, .outlineWidth = 2};
 
 std::string_view buttonPicture(TaskPanel::Stage stage) {
   if (stage == TaskPanel::Stage::Waiting) return "DT_Button_2.png";

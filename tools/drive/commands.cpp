@@ -28,7 +28,8 @@ std::string nodeJson(const rig::Shown& node) {
   return (node.picture.empty() ? "{\"text\": " + jsonText(node.text)
                                : "{\"picture\": " + jsonText(node.picture)) +
          ", \"box\": " + jsonArray(box, rounded) +
-         (node.percent ? ", \"percent\": " + jsonNumber(*node.percent) : "") + '}';
+         (node.percent ? ", \"percent\": " + jsonNumber(*node.percent) : "") +
+         (node.picture.empty() ? ", \"size\": " + rounded(node.textSize) : "") + '}';
 }
 
 std::string sceneJson(const Rig& rig) {

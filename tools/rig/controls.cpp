@@ -84,7 +84,9 @@ std::vector<Shown> Controls::shown() const {
     if (const auto* picture = std::get_if<const Picture*>(&drawing.content)) {
       one.picture = (*picture)->name;
     } else {
-      one.text = std::get<const TextBlock*>(drawing.content)->text;
+      const TextBlock& block = *std::get<const TextBlock*>(drawing.content);
+      one.text = block.text;
+      one.textSize = block.style.size * drawing.transform.yAxis.length();
     }
     if (drawing.portion) one.percent = drawing.portion->percent;
   }

@@ -18,6 +18,7 @@ struct Shown {
   std::string text;
   Box box;
   std::optional<float> percent;
+  float textSize = 0;  // A label's font size as drawn, in design units of the screen's height.
 
   Vec2 centre() const { return box.centre(); }
 };

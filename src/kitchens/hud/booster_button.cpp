@@ -5,7 +5,8 @@
 namespace game::kitchens {
 namespace {
 
-constexpr float kCountRoom = 24;  // in the badge
+constexpr float kCountRoom = 30;  // in the badge
+constexpr TextStyle kCountStyle{.size = 22};
 
 struct Kind {
   Mirrored SharedState::*count;
@@ -32,7 +33,7 @@ BoosterButton::BoosterButton(Node& parent, PlayBooster booster, const BoosterPla
     : booster_(booster),
       button_(addHudSprite(parent, "KD_PA_LockBtn.png", place.button + shiftOf(place))),
       badge_(addHudSprite(parent, "KD_PA_Btn_Round_Green.png", place.badge + shiftOf(place))),
-      countLabel_(addLabel(badge_, "", {.size = 18}, badge_.size().centre() - Vec2{1, 0})) {
+      countLabel_(addLabel(badge_, "", kCountStyle, badge_.size().centre() - Vec2{1, 0})) {
   badge_.hide();
   refreshCount();
   if (savedBool(kindOf(booster).unlockKey)) showUnlocked();

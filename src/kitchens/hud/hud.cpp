@@ -15,10 +15,11 @@ constexpr Vec2 kGoalLabelAt{397, 43};
 constexpr Vec2 kComboBarAt{354, 17};
 constexpr Vec2 kComboRingAt{274, 17};
 constexpr float kCountRoom = 44;
-constexpr float kGoalLabelRoom = 60;
+// Between the goal bar's end and the panel's edge: "0/1220" fits at the goal's full size.
+constexpr float kGoalLabelRoom = 76;
 
 constexpr TextStyle kCountStyle{.size = 30, .color = {148, 42, 33}};
-constexpr Color kGoalInk{90, 20, 26};
+constexpr TextStyle kGoalStyle{.size = 22, .color = {90, 20, 26}};
 constexpr double kGoalBarSeconds = 0.5;
 constexpr double kComboWindow = 2;
 constexpr float kComboBarStep = 20;
@@ -34,8 +35,6 @@ constexpr PreLevelIcon kPreLevelIcons[] = {
     {&SharedState::InstantCookUse, "VP_Booster_Icon_3.png", 913},
     {&SharedState::DoubleMoneyUse, "VP_Booster_Icon_4.png", 852},
 };
-
-float goalTextSize(int goal) { return goal <= 99 ? 20 : goal <= 999 ? 15 : 13; }
 
 ProgressDisplay& addBar(Node& panel, std::string_view track, std::string_view bar, Vec2 at) {
   Sprite& behind = addSprite(panel, track, at);
@@ -63,7 +62,7 @@ void Hud::addCount(Node& panel, const StageSet& set) {
 void Hud::addGoal(Node& panel, GoalMode mode) {
   goalBar_ = &addBar(panel, "KD_PA_ProgressBG.png", "KD_PA_Progress.png", kGoalBarAt);
   addSprite(panel, goalLook(mode).hudIcon, kGoalIconAt);
-  goalLabel_ = &addLabel(panel, "", {.size = goalTextSize(goal_), .color = kGoalInk}, kGoalLabelAt);
+  goalLabel_ = &addLabel(panel, "", kGoalStyle, kGoalLabelAt);
   showProgress(0);
 }
 
