@@ -120,7 +120,7 @@ void LevelComplete_Popup::ContinueMethod() {
 }
 
 void LevelComplete_Popup::CloseMethod() {
-  beginClose({.inputLock = 0.25, .seconds = 0.3}, ReplaceLevelScreen);
+  beginClose({.inputLock = 0.25, .seconds = 0.3, .shieldsControls = false}, ReplaceLevelScreen);
   for (const auto& [part, seconds] : closingDelays_) scaleThrough(*part, seconds, {0});
 }
 

@@ -53,7 +53,7 @@ void LevelFailed_Popup::ReplaceScreen() {
 }
 
 void LevelFailed_Popup::CloseMethod() {
-  beginClose({.inputLock = 0.3, .seconds = 0.3}, ReplaceLevelScreen);
+  beginClose({.inputLock = 0.3, .seconds = 0.3, .shieldsControls = false}, ReplaceLevelScreen);
   scaleThrough(*title_, 0.1, {0});
   scaleThrough(*close_, 0.15, {0});
   scaleThrough(*retry_, 0.2, {0});

@@ -8,7 +8,9 @@ namespace game {
 namespace {
 
 constexpr float kZoom = 1.4f;
-constexpr Popup::Closing kLeaving{.inputLock = 0, .seconds = 0.2, .sound = {}};
+constexpr Popup::Closing kLeaving{
+    .inputLock = 0, .seconds = 0.2, .sound = {}, .shieldsControls = false};
+constexpr Popup::Closing kResuming{.shieldsControls = false};
 constexpr Vec2 kPanelAt{490, 410};
 constexpr Vec2 kTitleOnPanel{205, 389};
 constexpr Vec2 kMusicAt{560, 401};
@@ -47,7 +49,7 @@ void Pause_Screen_Popup::BacktoMapMethod(Node& button) {
 }
 
 void Pause_Screen_Popup::CloseMethod() {
-  if (!beginClose({}, [this] { ReplaceAction(); })) return;
+  if (!beginClose(kResuming, [this] { ReplaceAction(); })) return;
   for (const Part& part : parts_) popOut(*part.node, part.closesAfter);
 }
 

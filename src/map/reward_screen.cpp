@@ -107,12 +107,13 @@ void RewardScreen::openGift() {
   reveal(*caption_);
 }
 
+// Each further tap sends them off once more, so they speed up. The first flight to end changes the
+// scene, and the rest go with the old one.
 void RewardScreen::flyOff() {
-  const Closing closing{.inputLock = 0, .seconds = kFlightSeconds, .sound = ""};
-  if (!beginClose(closing, [this] { ReplaceScreen(); })) return;
   hint_->hide();
   caption_->run(moveBy(kFlightSeconds, kFlight));
   gift_->run(moveBy(kFlightSeconds, kFlight));
+  after(kFlightSeconds, [this] { ReplaceScreen(); });
 }
 
 void RewardScreen::ReplaceScreen() {

@@ -161,6 +161,22 @@ TEST_F(LevelPopups, PauseResumesOnceHoweverOftenItIsTapped) {
   EXPECT_TRUE(game.hasLayer("MainLevelScreen"));
 }
 
+// Input is back before the popup is gone, and nothing is lost by what is tapped then.
+TEST_F(LevelPopups, TheMusicSwitchStillSwitchesWhilePauseCloses) {
+  open(addPopup<Pause_Screen_Popup>);
+  game.wait(1.1);
+  // The lower of the two switches.
+  const auto switches = game.all("Setting_Sound_ON.png");
+  ASSERT_EQ(switches.size(), 2u);
+  const Vec2 music =
+      std::ranges::min(switches, {}, [](const auto& one) { return one.box.bottom; }).centre();
+  game.tap("Setting_Close.png");
+  game.wait(0.47);
+  ASSERT_TRUE(game.hasLayer("Pause_Screen_Popup"));
+  game.tap(music);
+  EXPECT_EQ(game.get("MusicONOFF"), 0);
+}
+
 TEST_F(LevelPopups, AWinIsRecordedAtOnceAndEitherWayOutReopensTheHub) {
   state.CurrentViewCoin = 120;
   addPopup<LevelComplete_Popup>(game.emptyScene());

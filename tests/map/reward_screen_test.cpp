@@ -49,6 +49,24 @@ TEST_F(KeyReward, SpendsTenKeysAndLeadsToWhatTheyOpened) {
   EXPECT_EQ(game.get("Second_World_UnLock"), 0);
 }
 
+TEST_F(KeyReward, EachTapDuringTheFlightSendsTheGiftOffOnceMoreAndTheFirstFlightLeaves) {
+  openGift(20, 9);
+  const auto giftAt = [&] {
+    return game.find("SS_Icon_Item1.png").value_or(rig::Shown{}).centre();
+  };
+  const Vec2 start = giftAt();
+  game.tap(kScreenCentre);
+  game.wait(0.1);
+  const float oneFlight = giftAt().y - start.y;
+  game.tap(kScreenCentre);
+  game.wait(0.1);
+  EXPECT_NEAR(giftAt().y - start.y - oneFlight, 2 * oneFlight, 0.5f);
+  game.wait(0.25);
+  EXPECT_THAT(game.layers(), Contains("RewardScreen"));
+  game.wait(0.1);
+  EXPECT_EQ(game.layers().at(0), "MainLevelScreen");
+}
+
 TEST_F(KeyReward, GrantsTheOneBoosterItShowsFromAPoolThatGrows) {
   const std::string keys[] = {"TotalAddCustomerBooster",     "TotalAddTimeBooster",
                               "TotalAddSecondChanceBooster", "TotalInstantCookBooster",

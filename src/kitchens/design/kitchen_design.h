@@ -81,8 +81,8 @@ struct ServiceDesign {
 struct BoostersDesign {
   std::array<PictureName, kPlayBoosterCount> flyingPictures{
       "PA_Temp_CandyIcon.png", "KD_PA_MagicDishIcon.png", "KD_PA_InstantServeIcon.png"};
-  // Over the HUD, with 1 or more.
-  std::array<int, kPlayBoosterCount> flyingGlobalOrders{1, 1, 1};
+  // Over the HUD with 1 or more; with none, 0, in the play layer's own order.
+  std::array<int, kPlayBoosterCount> flyingGlobalOrders{0, 0, 0};
   bool refreshesCounts = true;
   bool answerBeforePlay = false;  // their buttons, under the start panel
   std::vector<PlayBooster> wakeMachines;
