@@ -325,14 +325,16 @@ void Painter::addBands() {
     return layer.stamp.opacity == kOpaque && contains(layer.bounds, picture_);
   });
   if (backdrop != layers_.end()) {
-    auto [known, isNew] = meanColors_.try_emplace(backdrop->bitmapId);
-    if (isNew) known->second = meanColorOf(*backdrop->bitmap);
+    if (backdropColor_.first != backdrop->bitmapId) {
+      backdropColor_ = {backdrop->bitmapId, meanColorOf(*backdrop->bitmap)};
+    }
+    const Color mean = backdropColor_.second;
     const auto shade = [](std::uint8_t value) {
       return static_cast<std::uint8_t>(static_cast<float>(value) * kBandShade);
     };
-    color = {shade(known->second.red), shade(known->second.green), shade(known->second.blue)};
+    color = {shade(mean.red), shade(mean.green), shade(mean.blue)};
   }
-  const bool isBeside = picture_.x > 0;
+  const bool isBeside = picture_.w < frame.w;
   const SDL_Rect first =
       isBeside ? SDL_Rect{0, 0, picture_.x, frame.h} : SDL_Rect{0, 0, frame.w, picture_.y};
   const SDL_Rect second =

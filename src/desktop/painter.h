@@ -75,7 +75,7 @@ class Painter {
   engine::Host& host_;
   BitmapCache bitmaps_;
   std::map<Uint32, Bitmap> dots_;
-  std::map<std::uint64_t, engine::Color> meanColors_;
+  std::pair<std::uint64_t, engine::Color> backdropColor_;  // By the bitmap's id.
   PixelSize frame_;
   SDL_Rect picture_{};
   float ratio_ = 0;

@@ -57,6 +57,17 @@ void request(const engine::SurfaceBits& bits) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, bits.stencil);
 }
 
+// A window kept from a larger screen would open partly off this one, out of reach.
+WindowPlace fittedToTheScreen(WindowPlace place) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return place;
+  place.width = std::min(place.width, usable.w);
+  place.height = std::min(place.height, usable.h);
+  place.lastWidth = std::min(place.lastWidth, usable.w);
+  place.lastHeight = std::min(place.lastHeight, usable.h);
+  return place;
+}
+
 }  // namespace
 
 Display::Display() {
@@ -70,13 +81,13 @@ Display::Display() {
 
 Window::Window(const engine::Application& application, const std::filesystem::path& icon,
                const WindowPlace& place)
-    : place_(place) {
+    : place_(fittedToTheScreen(place)) {
   const bool usesGpu = choosesGpu();
   request(application.surfaceBits());
   window_.reset(SDL_CreateWindow(application.viewName(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, place.width, place.height,
+                                 SDL_WINDOWPOS_CENTERED, place_.width, place_.height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                     (place.isMaximised ? SDL_WINDOW_MAXIMIZED : 0)));
+                                     (place_.isMaximised ? SDL_WINDOW_MAXIMIZED : 0)));
   if (window_ && usesGpu) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (renderer_) SDL_RenderSetVSync(renderer_.get(), true);

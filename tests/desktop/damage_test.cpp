@@ -31,13 +31,14 @@ class DamageTest : public testing::TestWithParam<Framing> {
   DamageTest() {
     const float ratio = GetParam().layout.width / GetParam().layout.height;
     for (Painter* painter : {&byDamage, &whole}) painter->keepRatio(ratio);
-    whole.setFollowsDamage(false);
     game.afterEachFrame([this] { compare(); });
   }
 
   void compare() {
     const auto drawings = engine::director().drawings();
     const bool changed = byDamage.paint(drawings);
+    // With no short cut of any kind.
+    whole.repaintWhole();
     whole.paint(drawings);
     ++frames;
     framesPainted += changed;
