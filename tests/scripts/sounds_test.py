@@ -93,7 +93,11 @@ def endless_music(name, passes):
     mixer.Mix_FreeMusic(music)
     if not finished:
         raise RuntimeError(f"the mixer stopped playing {name}")
-    return to_floats(b"".join(heard)[:wanted]), length
+    # On a busy machine the mixer may put out a buffer or two before the music has begun.
+    played = b"".join(heard)
+    while played[:4096] == bytes(4096):
+        played = played[4096:]
+    return to_floats(played[:wanted]), length
 
 
 def decibels(amplitude):
@@ -121,6 +125,13 @@ class Music(unittest.TestCase):
     def test_never_falls_silent_not_even_at_the_seam(self):
         quietest = window_levels(self.played.mean(axis=1), 0.02).min()
         self.assertGreater(quietest, -60)
+
+    def test_does_not_fade_before_the_seam(self):
+        mono = self.played.mean(axis=1)
+        end = self.length
+        last = np.sqrt(np.mean(mono[end - round(0.6 * RATE) : end] ** 2))
+        before = np.sqrt(np.mean(mono[end - round(4.6 * RATE) : end - round(0.6 * RATE)] ** 2))
+        self.assertGreater(decibels(last), decibels(before) - 6)
 
     def test_runs_over_the_seam_without_a_click(self):
         steps = np.abs(np.diff(self.played, axis=0)).max(axis=1)
