@@ -12,6 +12,13 @@ NAME = "brackmoor"
 SIZES = (32, 48, 64, 128, 256)
 
 
+def older_links(svg):
+    """Some desktops' SVG readers follow only the older form of a link."""
+    svg = svg.replace(' href="', ' xlink:href="')
+    return svg.replace('<svg xmlns="http://www.w3.org/2000/svg"',
+                       '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"', 1)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("out", type=Path, help="the folder to lay the theme's folders in")
@@ -23,7 +30,7 @@ def main():
         source = library.compose(picture)
         scalable = arguments.out / "scalable/apps" / f"{NAME}.svg"
         scalable.parent.mkdir(parents=True, exist_ok=True)
-        scalable.write_text(source)
+        scalable.write_text(older_links(source))
         for size in SIZES:
             target = arguments.out / f"{size}x{size}/apps" / f"{NAME}.png"
             target.parent.mkdir(parents=True, exist_ok=True)
