@@ -154,8 +154,7 @@ void still() {
   measure(1920, 1080);
 }
 
-// Each kitchen of the tour, painted from damage and whole by turns, frame by frame. The figure is
-// that of the kitchen where damage saves least.
+// Each kitchen of the tour, painted from damage and whole by turns, frame by frame.
 void damage() {
   WindowedGame game;
   desktop::Painter& painter = game.host().painter();
@@ -170,14 +169,12 @@ void damage() {
   };
   playTour(game);
   game.afterEachFrame = nullptr;
-  const auto ratioOf = [](const auto& named) {
-    return mean(named.second.first) / mean(named.second.second);
-  };
-  const auto& worst = *std::ranges::max_element(times, {}, ratioOf);
-  const auto& [byDamage, whole] = worst.second;
-  printFigure("a kitchen in play, from damage against whole", ratioOf(worst), 0.5, "",
-              format("%s: %.2g against %.2g ms of a core a frame", worst.first.c_str(),
-                     mean(byDamage), mean(whole)));
+  for (const auto& [kitchen, both] : times) {
+    const auto& [byDamage, whole] = both;
+    printFigure(format("%s in play, from damage against whole", kitchen.c_str()),
+                mean(byDamage) / mean(whole), 0.5, "",
+                format("%.2g against %.2g ms of a core a frame", mean(byDamage), mean(whole)));
+  }
 }
 
 }  // namespace
