@@ -9,6 +9,9 @@ namespace {
 
 constexpr Vec2 kWindowAt{490, 410};
 constexpr Vec2 kTitleInWindow{205, 389};
+// The foot widens the window to the right, so that it stands in the screen's middle, and holds
+// the game's name. It is drawn in the window's own units.
+constexpr Vec2 kFootInWindow{246, 215};
 constexpr Vec2 kEffectsAt{560, 475};
 constexpr Vec2 kMusicAt{560, 401};
 constexpr Vec2 kCloseAt{656, 566};
@@ -23,6 +26,7 @@ Setting_Popup::Setting_Popup()
       effects_(addSoundSwitch(content(), SoundSwitch::Effects, kEffectsAt, kNoTapSound)),
       music_(addSoundSwitch(content(), SoundSwitch::Music, kMusicAt, kNoTapSound)),
       close_(addButton(content(), "Setting_Close.png", kCloseAt, [this] { CloseMethod(); })) {
+  addSprite(window_, "Setting_Popup_Foot.png", kFootInWindow);
   Label& title = addLabel(window_, "Setting", kTitle, kTitleInWindow);
   add(std::make_unique<FingerFollower>(title), FingerFollower::kOrder);
   popIn(window_, 0.05);
