@@ -2,11 +2,54 @@
 
 #include <algorithm>
 #include <atomic>
+#include <numbers>
 
 namespace desktop {
 namespace {
 
 std::atomic<std::uint64_t> lastId;
+
+// A smoothed pixel takes in its neighbours.
+constexpr float kSmoothingReach = 1;
+
+Ink inkOf(const Uint32* pixels, PixelSize size) {
+  const auto shows = [](Uint32 pixel) { return pixel >> 24 != 0; };
+  int left = size.width;
+  int right = 0;
+  int top = size.height;
+  int bottom = 0;
+  float farthest = 0;  // Squared, from the middle.
+  const float middleX = static_cast<float>(size.width) / 2;
+  const float middleY = static_cast<float>(size.height) / 2;
+  for (int y = 0; y < size.height; ++y) {
+    const Uint32* row = pixels + static_cast<long>(y) * size.width;
+    const Uint32* first = std::find_if(row, row + size.width, shows);
+    if (first == row + size.width) continue;
+    const int from = static_cast<int>(first - row);
+    int to = size.width;
+    while (!shows(row[to - 1])) --to;
+    left = std::min(left, from);
+    right = std::max(right, to);
+    top = std::min(top, y);
+    bottom = y + 1;
+    for (const int x : {from, to}) {
+      for (const int edge : {y, y + 1}) {
+        const float dx = static_cast<float>(x) - middleX;
+        const float dy = static_cast<float>(edge) - middleY;
+        farthest = std::max(farthest, dx * dx + dy * dy);
+      }
+    }
+  }
+  if (right == 0) return {.box = {}, .reach = {}};
+  const auto width = static_cast<float>(size.width);
+  const auto height = static_cast<float>(size.height);
+  const float reach = std::sqrt(farthest) + kSmoothingReach * std::numbers::sqrt2_v<float>;
+  return {.box = {(static_cast<float>(left) - kSmoothingReach) / width,
+                  (static_cast<float>(top) - kSmoothingReach) / height,
+                  (static_cast<float>(right) + kSmoothingReach) / width,
+                  (static_cast<float>(bottom) + kSmoothingReach) / height},
+          .reach = {reach / width, reach / height}};
+}
 
 }  // namespace
 
@@ -22,6 +65,11 @@ Bitmap::Bitmap(PixelSize size, PixelMemory pixels, bool isOpaque)
 
 bool Bitmap::isOneColor() const {
   return std::equal(pixels() + 1, pixels() + size().area(), pixels());
+}
+
+const Ink& Bitmap::ink() const {
+  if (!ink_) ink_ = isOpaque_ ? Ink{} : inkOf(pixels(), size());
+  return *ink_;
 }
 
 // A linear filter skips pixels when it shrinks by much more than half. Halving comes last, where it

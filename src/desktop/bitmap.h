@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 #include "desktop/pixel_memory.h"
 #include "desktop/sdl.h"
+#include "engine/geometry.h"
 
 namespace desktop {
 
@@ -17,6 +19,14 @@ struct PixelSize {
 
   long area() const { return static_cast<long>(width) * height; }
   friend bool operator==(PixelSize, PixelSize) = default;
+};
+
+// Where a bitmap may leave a mark once smoothed, in parts of its width and height from its first
+// pixel: inside a box, and inside the ellipse with these half axes around its middle. As given, the
+// whole bitmap.
+struct Ink {
+  engine::Box box{0, 0, 1, 1};
+  engine::Vec2 reach{0.75f, 0.75f};
 };
 
 class Bitmap {
@@ -35,6 +45,8 @@ class Bitmap {
   // No two bitmaps of a run share one, so it tells whether the same pixels are drawn again.
   std::uint64_t id() const { return id_; }
   bool isOneColor() const;
+  // Worked out when first asked for, so the pixels must be final by then.
+  const Ink& ink() const;
   // Smooth at any ratio.
   Bitmap resampled(PixelSize to) const;
 
@@ -47,6 +59,7 @@ class Bitmap {
   Surface surface_;
   bool isOpaque_;
   std::uint64_t id_;
+  mutable std::optional<Ink> ink_;
 };
 
 }  // namespace desktop

@@ -50,7 +50,7 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 // ones.
 class Tiles {
  public:
-  static constexpr int kSide = 64;
+  static constexpr int kSide = 32;
 
   explicit Tiles(PixelSize frame)
       : frame_(frame),
@@ -311,6 +311,7 @@ void Painter::add(Stamp stamp, bool isParticle, std::string_view name,
 }
 
 void Painter::add(Stamp stamp, Bitmap& bitmap) {
+  stamp.ink = bitmap.ink();
   const SDL_Rect bounds = stamp.bounds();
   if (SDL_RectEmpty(&bounds)) return;
   layers_.push_back({.stamp = stamp, .bitmap = &bitmap, .bitmapId = bitmap.id(), .bounds = bounds});

@@ -56,8 +56,23 @@ std::vector<Vec2> Stamp::fan() const {
 
 SDL_Rect Stamp::bounds() const {
   const SDL_Rect around = rectOf((quad * barOf(portion)).boxAround({1, 1}));
+  const Box& box = ink.box;
+  const Box inkBox = (quad * Transform{{box.width(), 0}, {0, box.height()}, {box.left, box.bottom}})
+                         .boxAround({1, 1});
+  const Vec2 middle = quad({0.5f, 0.5f});
+  const Vec2 reach{std::hypot(quad.xAxis.x * ink.reach.x, quad.yAxis.x * ink.reach.y),
+                   std::hypot(quad.xAxis.y * ink.reach.x, quad.yAxis.y * ink.reach.y)};
+  const Box marked = inkBox.intersection(
+      {middle.x - reach.x, middle.y - reach.y, middle.x + reach.x, middle.y + reach.y});
+  // Whole pixels that take in all of the mark.
+  const int left = static_cast<int>(std::floor(marked.left));
+  const int top = static_cast<int>(std::floor(marked.bottom));
+  const SDL_Rect inked{left, top, static_cast<int>(std::ceil(marked.right)) - left,
+                       static_cast<int>(std::ceil(marked.top)) - top};
   SDL_Rect inside{};
-  return SDL_IntersectRect(&around, &clip, &inside) ? inside : SDL_Rect{};
+  SDL_Rect shown{};
+  if (!SDL_IntersectRect(&around, &clip, &inside)) return {};
+  return SDL_IntersectRect(&inside, &inked, &shown) ? shown : SDL_Rect{};
 }
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "desktop/bitmap.h"
 #include "desktop/sdl.h"
 #include "engine/drawing.h"
 
@@ -17,12 +18,13 @@ struct Stamp {
   Uint8 opacity = SDL_ALPHA_OPAQUE;
   bool isAdditive = false;
   std::optional<engine::Portion> portion;
+  Ink ink;  // The bitmap's, so that no time goes on pixels that it leaves alone.
 
   bool isUpright() const { return quad.xAxis.y == 0 && quad.yAxis.x == 0; }
   bool isDial() const;
   // The part of the unit square that shows, as a fan of triangles around its first point.
   std::vector<engine::Vec2> fan() const;
-  // The pixels that it may touch.
+  // The pixels that it may change.
   SDL_Rect bounds() const;
 };
 

@@ -98,6 +98,49 @@ TEST_F(PainterTest, SlantedEdgesAreSmooth) {
   }
 }
 
+// Pixels outside a picture's ink are not painted, which must change nothing: each layout is painted
+// over a patterned ground once within the ink and once over all of the quad.
+TEST(SoftwareCanvas, PaintsTheSameWithinAPicturesInk) {
+  Bitmap puff({40, 30});
+  for (int y = 8; y < 20; ++y) {
+    for (int x = 12; x < 31; ++x) {
+      const Uint32 alpha = 40 + 10 * ((x + y) % 20);
+      puff.pixels()[y * 40 + x] = alpha << 24 | alpha / 2 << 16 | alpha / 3;
+    }
+  }
+  const Bitmap ground({160, 160});
+  for (int i = 0; i < 160 * 160; ++i) ground.pixels()[i] = 0xff000000 | (i * 2654435761u >> 8);
+  const std::vector<Transform> quads{
+      {{29.9f, 12.3f}, {-9.2f, 22.4f}, {60.3f, 40.7f}},    // turned
+      {{-31.4f, -3.1f}, {2.2f, -23.8f}, {90.5f, 120.2f}},  // turned about
+      {{68, 0}, {0, 51}, {10.4f, 20.6f}},                  // enlarged
+      {{23, 0}, {0, 17.5f}, {100.5f, 90}},                 // shrunk
+  };
+  for (const Transform& quad : quads) {
+    std::vector<Uint32> painted[2];
+    for (const bool withinInk : {true, false}) {
+      Bitmap frame({160, 160});
+      SoftwareCanvas canvas(*frame.surface());
+      Region all;
+      all.add({0, 0, 160, 160});
+      canvas.begin(all);
+      Bitmap copy = ground.resampled(ground.size());
+      canvas.draw({.quad = {{160, 0}, {0, 160}, {}}, .clip = {0, 0, 160, 160}}, copy);
+      Stamp stamp{.quad = quad, .clip = {0, 0, 160, 160}, .opacity = 200};
+      if (withinInk) stamp.ink = puff.ink();
+      canvas.draw(stamp, puff);
+      canvas.finish();
+      painted[withinInk].assign(frame.pixels(), frame.pixels() + 160 * 160);
+    }
+    long differ = 0;
+    for (std::size_t i = 0; i < painted[0].size(); ++i) differ += painted[0][i] != painted[1][i];
+    EXPECT_EQ(differ, 0) << "pixels differ with the quad from " << quad.origin.x;
+  }
+  const Ink ink = puff.ink();
+  EXPECT_LT(ink.box.width(), 0.6f);
+  EXPECT_LT(ink.box.height(), 0.5f);
+}
+
 TEST_F(PainterTest, AnOutlineSurroundsTheLetters) {
   const TextBlock block{
       "I", {"I"}, {.size = 80, .color = {255, 0, 0}, .outline = {0, 0, 255}, .outlineWidth = 5}};
