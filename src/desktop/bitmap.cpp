@@ -12,6 +12,18 @@ std::atomic<std::uint64_t> lastId;
 // A smoothed pixel takes in its neighbours.
 constexpr float kSmoothingReach = 1;
 
+// Where the pixels that show lie, a pixel wider each way for smoothing.
+Ink inkWithin(PixelSize size, SDL_Rect shown, float farthest) {
+  const auto width = static_cast<float>(size.width);
+  const auto height = static_cast<float>(size.height);
+  const auto at = [](int pixel) { return static_cast<float>(pixel); };
+  const float reach = farthest + kSmoothingReach * std::numbers::sqrt2_v<float>;
+  return {.box = {(at(shown.x) - kSmoothingReach) / width, (at(shown.y) - kSmoothingReach) / height,
+                  (at(shown.x + shown.w) + kSmoothingReach) / width,
+                  (at(shown.y + shown.h) + kSmoothingReach) / height},
+          .reach = {reach / width, reach / height}};
+}
+
 Ink inkOf(const Uint32* pixels, PixelSize size) {
   const auto shows = [](Uint32 pixel) { return pixel >> 24 != 0; };
   int left = size.width;
@@ -40,15 +52,8 @@ Ink inkOf(const Uint32* pixels, PixelSize size) {
       }
     }
   }
-  if (right == 0) return {.box = {}, .reach = {}};
-  const auto width = static_cast<float>(size.width);
-  const auto height = static_cast<float>(size.height);
-  const float reach = std::sqrt(farthest) + kSmoothingReach * std::numbers::sqrt2_v<float>;
-  return {.box = {(static_cast<float>(left) - kSmoothingReach) / width,
-                  (static_cast<float>(top) - kSmoothingReach) / height,
-                  (static_cast<float>(right) + kSmoothingReach) / width,
-                  (static_cast<float>(bottom) + kSmoothingReach) / height},
-          .reach = {reach / width, reach / height}};
+  if (right == 0) return {};
+  return inkWithin(size, {left, top, right - left, bottom - top}, std::sqrt(farthest));
 }
 
 }  // namespace
@@ -68,7 +73,12 @@ bool Bitmap::isOneColor() const {
 }
 
 const Ink& Bitmap::ink() const {
-  if (!ink_) ink_ = isOpaque_ ? Ink{} : inkOf(pixels(), size());
+  const PixelSize size = this->size();
+  if (!ink_) {
+    ink_ = isOpaque_ ? inkWithin(size, {0, 0, size.width, size.height},
+                                 std::hypot(size.width, size.height) / 2)
+                     : inkOf(pixels(), size);
+  }
   return *ink_;
 }
 

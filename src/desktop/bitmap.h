@@ -22,11 +22,10 @@ struct PixelSize {
 };
 
 // Where a bitmap may leave a mark once smoothed, in parts of its width and height from its first
-// pixel: inside a box, and inside the ellipse with these half axes around its middle. As given, the
-// whole bitmap.
+// pixel: inside a box, and inside the ellipse with these half axes around its middle.
 struct Ink {
-  engine::Box box{0, 0, 1, 1};
-  engine::Vec2 reach{0.75f, 0.75f};
+  engine::Box box;
+  engine::Vec2 reach;
 };
 
 class Bitmap {

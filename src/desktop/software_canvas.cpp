@@ -1,5 +1,7 @@
 #include "desktop/software_canvas.h"
 
+#include <emmintrin.h>
+
 #include <span>
 
 namespace desktop {
@@ -95,6 +97,105 @@ Image maskOf(const Stamp& stamp, const SDL_Rect& area) {
   return solid(kOpaqueBlack, stamp.opacity);
 }
 
+// A turned picture, smoothed, faded by its opacity and laid over the frame's pixels inside the
+// rectangle. pixman takes several passes over each pixel for this; particles are turned pictures,
+// and there are many of them.
+class TurnedPainter {
+ public:
+  // Fixed point, 16 bits after the point.
+  static constexpr int kPoint = 16;
+
+  TurnedPainter(const Stamp& stamp, const Bitmap& bitmap, const Transform& back)
+      : texels_(bitmap.pixels()),
+        size_(bitmap.size()),
+        opaque_(bitmap.isOpaque() ? 0xff000000 : 0),
+        opacity_(_mm_set1_epi16(static_cast<short>(stamp.opacity + (stamp.opacity >> 7)))) {
+    // Each pixel takes the texels around the point that its middle comes from, so that it
+    // depends on nothing but its own place.
+    const auto fixedPoint = [](double value) { return std::llround(value * (1 << kPoint)); };
+    const Vec2 corner = back({0.5f, 0.5f});
+    u_ = {fixedPoint(corner.x - 0.5), fixedPoint(back.xAxis.x), fixedPoint(back.yAxis.x)};
+    v_ = {fixedPoint(corner.y - 0.5), fixedPoint(back.xAxis.y), fixedPoint(back.yAxis.y)};
+  }
+
+  void paint(Uint32* frame, int pitch, const SDL_Rect& rect) const {
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+      long long u = u_.at + u_.perRow * y + u_.perColumn * rect.x;
+      long long v = v_.at + v_.perRow * y + v_.perColumn * rect.x;
+      Uint32* pixel = frame + static_cast<long>(y) * pitch + rect.x;
+      for (int x = 0; x < rect.w; ++x, ++pixel, u += u_.perColumn, v += v_.perColumn) {
+        const auto column = static_cast<int>(u >> kPoint);
+        const auto row = static_cast<int>(v >> kPoint);
+        if (column < -1 || row < -1 || column >= size_.width || row >= size_.height) continue;
+        *pixel = over(sample(column, row, static_cast<int>(u >> (kPoint - 8) & 255),
+                             static_cast<int>(v >> (kPoint - 8) & 255)),
+                      *pixel);
+      }
+    }
+  }
+
+ private:
+  struct Axis {
+    long long at;  // At the frame's first pixel.
+    long long perColumn;
+    long long perRow;
+  };
+
+  Uint32 texel(int column, int row) const {
+    if (column < 0 || row < 0 || column >= size_.width || row >= size_.height) return 0;
+    return texels_[static_cast<long>(row) * size_.width + column] | opaque_;
+  }
+
+  // Two texels side by side, each channel in 16 bits.
+  __m128i pair(int column, int row) const {
+    if (column >= 0 && row >= 0 && column + 1 < size_.width && row < size_.height) {
+      const Uint32* first = texels_ + static_cast<long>(row) * size_.width + column;
+      const __m128i both = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(first));
+      return _mm_unpacklo_epi8(_mm_or_si128(both, _mm_set1_epi32(static_cast<int>(opaque_))),
+                               _mm_setzero_si128());
+    }
+    return _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(texel(column + 1, row)),
+                                           static_cast<int>(texel(column, row))),
+                             _mm_setzero_si128());
+  }
+
+  // Weights out of 256.
+  __m128i sample(int column, int row, int across, int down) const {
+    const __m128i upper =
+        _mm_mullo_epi16(pair(column, row), _mm_set1_epi16(static_cast<short>(256 - down)));
+    const __m128i lower =
+        _mm_mullo_epi16(pair(column, row + 1), _mm_set1_epi16(static_cast<short>(down)));
+    const __m128i between = _mm_srli_epi16(_mm_add_epi16(upper, lower), 8);
+    const auto left = static_cast<short>(256 - across);
+    const auto right = static_cast<short>(across);
+    const __m128i weighed =
+        _mm_mullo_epi16(between, _mm_set_epi16(right, right, right, right, left, left, left, left));
+    const __m128i texel = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
+    return _mm_srli_epi16(_mm_mullo_epi16(texel, opacity_), 8);
+  }
+
+  static Uint32 over(__m128i source, Uint32 pixel) {
+    const __m128i alpha = _mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i left =
+        _mm_sub_epi16(_mm_set1_epi16(256), _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7)));
+    const __m128i ground =
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), _mm_setzero_si128());
+    const __m128i sum = _mm_add_epi16(source, _mm_srli_epi16(_mm_mullo_epi16(ground, left), 8));
+    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum))) | kOpaqueBlack;
+  }
+
+  const Uint32* texels_;
+  PixelSize size_;
+  Uint32 opaque_;
+  __m128i opacity_;
+  Axis u_{};
+  Axis v_{};
+};
+
+bool isTurnedPicture(const Stamp& stamp) {
+  return !stamp.isUpright() && !stamp.portion && !stamp.isAdditive;
+}
+
 }  // namespace
 
 SDL_Surface* SoftwareCanvas::target() {
@@ -133,6 +234,7 @@ void SoftwareCanvas::begin(const Region& damage) {
 void SoftwareCanvas::draw(const Stamp& stamp, Bitmap& bitmap) {
   const SDL_Rect area = stamp.bounds();
   if (SDL_RectEmpty(&area) || !damage_.overlaps(area)) return;
+  if (isTurnedPicture(stamp)) return drawTurned(stamp, bitmap, area);
   const bool isFill = bitmap.size().area() == 1 && stamp.isUpright() && !stamp.isDial();
   const Image source =
       isFill ? solid(*bitmap.pixels(), stamp.opacity) : sourceOf(stamp, bitmap, area);
@@ -144,6 +246,23 @@ void SoftwareCanvas::draw(const Stamp& stamp, Bitmap& bitmap) {
   pixman_image_composite32(stamp.isAdditive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source.get(),
                            mask.get(), frame_.get(), from.x, from.y, 0, 0, area.x, area.y, area.w,
                            area.h);
+}
+
+void SoftwareCanvas::drawTurned(const Stamp& stamp, const Bitmap& bitmap, const SDL_Rect& area) {
+  const PixelSize size = bitmap.size();
+  const auto perTexel = [](Vec2 axis, int texels) {
+    return axis * (1 / static_cast<float>(texels));
+  };
+  const auto back = Transform{perTexel(stamp.quad.xAxis, size.width),
+                              perTexel(stamp.quad.yAxis, size.height), stamp.quad.origin}
+                        .inverse();
+  if (!back) return;
+  const TurnedPainter painter(stamp, bitmap, *back);
+  auto* frame = static_cast<Uint32*>(pixels_->pixels);
+  const int pitch = pixels_->pitch / Bitmap::kBytesAPixel;
+  for (const SDL_Rect& piece : damage_.rectangles()) {
+    if (SDL_Rect rect{}; SDL_IntersectRect(&piece, &area, &rect)) painter.paint(frame, pitch, rect);
+  }
 }
 
 void SoftwareCanvas::finish() {

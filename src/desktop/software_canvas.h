@@ -28,6 +28,7 @@ class SoftwareCanvas : public Canvas {
 
  private:
   SDL_Surface* target();
+  void drawTurned(const Stamp& stamp, const Bitmap& bitmap, const SDL_Rect& area);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;

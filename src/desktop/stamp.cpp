@@ -36,6 +36,20 @@ std::vector<Vec2> dialOf(const Portion& portion) {
   return fan;
 }
 
+// Whole pixels that take in all of the box.
+SDL_Rect rectAround(const Box& box) {
+  const int left = static_cast<int>(std::floor(box.left));
+  const int top = static_cast<int>(std::floor(box.bottom));
+  return {left, top, static_cast<int>(std::ceil(box.right)) - left,
+          static_cast<int>(std::ceil(box.top)) - top};
+}
+
+// Empty when they do not meet.
+SDL_Rect inside(const SDL_Rect& one, const SDL_Rect& other) {
+  SDL_Rect both{};
+  return SDL_IntersectRect(&one, &other, &both) ? both : SDL_Rect{};
+}
+
 }  // namespace
 
 SDL_Rect rectOf(const Box& box) {
@@ -55,24 +69,23 @@ std::vector<Vec2> Stamp::fan() const {
 }
 
 SDL_Rect Stamp::bounds() const {
-  const SDL_Rect around = rectOf((quad * barOf(portion)).boxAround({1, 1}));
-  const Box& box = ink.box;
+  // Upright edges stay where they are rounded to, so that neighbours meet. Turned ones are
+  // smoothed, and the pixels half out of them take a little of the picture.
+  const Box quadBox = (quad * barOf(portion)).boxAround({1, 1});
+  const SDL_Rect around =
+      isUpright()
+          ? rectOf(quadBox)
+          : rectAround({quadBox.left - 1, quadBox.bottom - 1, quadBox.right + 1, quadBox.top + 1});
+  if (!ink) return inside(around, clip);
+  const Box& box = ink->box;
   const Box inkBox = (quad * Transform{{box.width(), 0}, {0, box.height()}, {box.left, box.bottom}})
                          .boxAround({1, 1});
   const Vec2 middle = quad({0.5f, 0.5f});
-  const Vec2 reach{std::hypot(quad.xAxis.x * ink.reach.x, quad.yAxis.x * ink.reach.y),
-                   std::hypot(quad.xAxis.y * ink.reach.x, quad.yAxis.y * ink.reach.y)};
+  const Vec2 reach{std::hypot(quad.xAxis.x * ink->reach.x, quad.yAxis.x * ink->reach.y),
+                   std::hypot(quad.xAxis.y * ink->reach.x, quad.yAxis.y * ink->reach.y)};
   const Box marked = inkBox.intersection(
       {middle.x - reach.x, middle.y - reach.y, middle.x + reach.x, middle.y + reach.y});
-  // Whole pixels that take in all of the mark.
-  const int left = static_cast<int>(std::floor(marked.left));
-  const int top = static_cast<int>(std::floor(marked.bottom));
-  const SDL_Rect inked{left, top, static_cast<int>(std::ceil(marked.right)) - left,
-                       static_cast<int>(std::ceil(marked.top)) - top};
-  SDL_Rect inside{};
-  SDL_Rect shown{};
-  if (!SDL_IntersectRect(&around, &clip, &inside)) return {};
-  return SDL_IntersectRect(&inside, &inked, &shown) ? shown : SDL_Rect{};
+  return inside(inside(around, clip), rectAround(marked));
 }
 
 }  // namespace desktop

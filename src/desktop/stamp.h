@@ -18,7 +18,7 @@ struct Stamp {
   Uint8 opacity = SDL_ALPHA_OPAQUE;
   bool isAdditive = false;
   std::optional<engine::Portion> portion;
-  Ink ink;  // The bitmap's, so that no time goes on pixels that it leaves alone.
+  std::optional<Ink> ink;  // The bitmap's, so that no time goes on pixels that it leaves alone.
 
   bool isUpright() const { return quad.xAxis.y == 0 && quad.yAxis.x == 0; }
   bool isDial() const;

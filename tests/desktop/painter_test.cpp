@@ -141,6 +141,56 @@ TEST(SoftwareCanvas, PaintsTheSameWithinAPicturesInk) {
   EXPECT_LT(ink.box.height(), 0.5f);
 }
 
+// Against a plain reading of smoothing: each pixel's middle, taken back into the picture, mixes the
+// four texels around it, and the result is laid over the ground.
+TEST(SoftwareCanvas, TurnsAndSmoothsAPictureWhereItLies) {
+  constexpr PixelSize kSide{16, 12};
+  Bitmap picture(kSide);
+  for (int i = 0; i < kSide.area(); ++i) {
+    const Uint32 alpha = 255 - 12 * (i % 16);
+    const Uint32 red = alpha * (i / 16) / 12;
+    picture.pixels()[i] = alpha << 24 | red << 16 | (alpha - red) / 2;
+  }
+  Bitmap frame({64, 64});
+  SoftwareCanvas canvas(*frame.surface());
+  Region all;
+  all.add({0, 0, 64, 64});
+  canvas.begin(all);
+  const Transform quad{{30.1f, 17.4f}, {-11.9f, 20.6f}, {20.3f, 8.2f}};
+  canvas.draw({.quad = quad, .clip = {0, 0, 64, 64}, .opacity = 160}, picture);
+  canvas.finish();
+  const Transform back =
+      *Transform{quad.xAxis * (1.f / 16), quad.yAxis * (1.f / 12), quad.origin}.inverse();
+  const auto texel = [&](int x, int y, int shift) -> double {
+    if (x < 0 || y < 0 || x >= 16 || y >= 12) return 0;
+    return picture.pixels()[y * 16 + x] >> shift & 255;
+  };
+  int worst = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const Vec2 at = back({x + 0.5f, y + 0.5f}) - Vec2{0.5f, 0.5f};
+      const int left = static_cast<int>(std::floor(at.x));
+      const int top = static_cast<int>(std::floor(at.y));
+      const double across = at.x - left;
+      const double down = at.y - top;
+      const auto mixed = [&](int shift) {
+        return ((texel(left, top, shift) * (1 - across) + texel(left + 1, top, shift) * across) *
+                    (1 - down) +
+                (texel(left, top + 1, shift) * (1 - across) +
+                 texel(left + 1, top + 1, shift) * across) *
+                    down) *
+               160 / 255;
+      };
+      for (const int shift : {0, 8, 16}) {
+        const double expected = mixed(shift);  // Over black.
+        const int painted = static_cast<int>(frame.pixels()[y * 64 + x] >> shift & 255);
+        worst = std::max(worst, std::abs(painted - static_cast<int>(std::lround(expected))));
+      }
+    }
+  }
+  EXPECT_LE(worst, 3);
+}
+
 TEST_F(PainterTest, AnOutlineSurroundsTheLetters) {
   const TextBlock block{
       "I", {"I"}, {.size = 80, .color = {255, 0, 0}, .outline = {0, 0, 255}, .outlineWidth = 5}};
