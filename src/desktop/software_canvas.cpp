@@ -49,14 +49,15 @@ Image imageOf(const Stamp& stamp, const Bitmap& bitmap) {
                                         size.height, bitmap.pixels(), bitmap.surface()->pitch));
 }
 
-// Null when the quad has no extent. Either way it is painted from the corner of the area.
-Image sourceOf(const Stamp& stamp, const Bitmap& bitmap, const SDL_Rect& area) {
+// Null when the quad has no extent. A transformed source is placed on the whole frame, so that each
+// pixel comes out the same whatever the area painted around it.
+Image sourceOf(const Stamp& stamp, const Bitmap& bitmap) {
   if (cornerOf(stamp, bitmap)) return imageOf(stamp, bitmap);
   const PixelSize size = bitmap.size();
   const auto perPixel = [](Vec2 axis, int pixels) {
     return Vec2{axis.x / static_cast<float>(pixels), axis.y / static_cast<float>(pixels)};
   };
-  const Transform quad = quadWithin(stamp, area);
+  const Transform& quad = stamp.quad;
   const auto back =
       Transform{perPixel(quad.xAxis, size.width), perPixel(quad.yAxis, size.height), quad.origin}
           .inverse();
@@ -108,7 +109,6 @@ class TurnedPainter {
   TurnedPainter(const Stamp& stamp, const Bitmap& bitmap, const Transform& back)
       : texels_(bitmap.pixels()),
         size_(bitmap.size()),
-        opaque_(bitmap.isOpaque() ? 0xff000000 : 0),
         opacity_(_mm_set1_epi16(static_cast<short>(stamp.opacity + (stamp.opacity >> 7)))) {
     // Each pixel takes the texels around the point that its middle comes from, so that it
     // depends on nothing but its own place.
@@ -143,7 +143,7 @@ class TurnedPainter {
 
   Uint32 texel(int column, int row) const {
     if (column < 0 || row < 0 || column >= size_.width || row >= size_.height) return 0;
-    return texels_[static_cast<long>(row) * size_.width + column] | opaque_;
+    return texels_[static_cast<long>(row) * size_.width + column];
   }
 
   // Two texels side by side, each channel in 16 bits.
@@ -151,8 +151,7 @@ class TurnedPainter {
     if (column >= 0 && row >= 0 && column + 1 < size_.width && row < size_.height) {
       const Uint32* first = texels_ + static_cast<long>(row) * size_.width + column;
       const __m128i both = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(first));
-      return _mm_unpacklo_epi8(_mm_or_si128(both, _mm_set1_epi32(static_cast<int>(opaque_))),
-                               _mm_setzero_si128());
+      return _mm_unpacklo_epi8(both, _mm_setzero_si128());
     }
     return _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(texel(column + 1, row)),
                                            static_cast<int>(texel(column, row))),
@@ -186,7 +185,6 @@ class TurnedPainter {
 
   const Uint32* texels_;
   PixelSize size_;
-  Uint32 opaque_;
   __m128i opacity_;
   Axis u_{};
   Axis v_{};
@@ -236,13 +234,14 @@ void SoftwareCanvas::draw(const Stamp& stamp, Bitmap& bitmap) {
   if (SDL_RectEmpty(&area) || !damage_.overlaps(area)) return;
   if (isTurnedPicture(stamp)) return drawTurned(stamp, bitmap, area);
   const bool isFill = bitmap.size().area() == 1 && stamp.isUpright() && !stamp.isDial();
-  const Image source =
-      isFill ? solid(*bitmap.pixels(), stamp.opacity) : sourceOf(stamp, bitmap, area);
+  const Image source = isFill ? solid(*bitmap.pixels(), stamp.opacity) : sourceOf(stamp, bitmap);
   const Image mask = isFill ? nullptr : maskOf(stamp, area);
   if (!source) return;
-  // A transformed source already starts at the area's corner.
+  // A transformed source lies on the frame; a solid one is everywhere.
   const auto corner = isFill ? std::nullopt : cornerOf(stamp, bitmap);
-  const SDL_Point from = corner ? SDL_Point{area.x - corner->x, area.y - corner->y} : SDL_Point{};
+  const SDL_Point from = corner   ? SDL_Point{area.x - corner->x, area.y - corner->y}
+                         : isFill ? SDL_Point{}
+                                  : SDL_Point{area.x, area.y};
   pixman_image_composite32(stamp.isAdditive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source.get(),
                            mask.get(), frame_.get(), from.x, from.y, 0, 0, area.x, area.y, area.w,
                            area.h);

@@ -69,9 +69,10 @@ std::vector<Vec2> Stamp::fan() const {
 }
 
 SDL_Rect Stamp::bounds() const {
-  // Upright edges stay where they are rounded to, so that neighbours meet. Turned ones are
-  // smoothed, and the pixels half out of them take a little of the picture.
   const Box quadBox = (quad * barOf(portion)).boxAround({1, 1});
+  // Upright edges stay where they are rounded to, so that neighbours meet. Turned ones are
+  // smoothed: the pixels half out of them take a little of the picture, as far as the ink's
+  // margin reaches, or a pixel when that is not known.
   const SDL_Rect around =
       isUpright()
           ? rectOf(quadBox)
@@ -83,9 +84,10 @@ SDL_Rect Stamp::bounds() const {
   const Vec2 middle = quad({0.5f, 0.5f});
   const Vec2 reach{std::hypot(quad.xAxis.x * ink->reach.x, quad.yAxis.x * ink->reach.y),
                    std::hypot(quad.xAxis.y * ink->reach.x, quad.yAxis.y * ink->reach.y)};
-  const Box marked = inkBox.intersection(
-      {middle.x - reach.x, middle.y - reach.y, middle.x + reach.x, middle.y + reach.y});
-  return inside(inside(around, clip), rectAround(marked));
+  const SDL_Rect inked = rectAround(inkBox.intersection(
+      {middle.x - reach.x, middle.y - reach.y, middle.x + reach.x, middle.y + reach.y}));
+  const bool isWholePicture = isUpright() || portion;
+  return inside(isWholePicture ? inside(around, clip) : clip, inked);
 }
 
 }  // namespace desktop

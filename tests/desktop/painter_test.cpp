@@ -98,67 +98,98 @@ TEST_F(PainterTest, SlantedEdgesAreSmooth) {
   }
 }
 
-// Pixels outside a picture's ink are not painted, which must change nothing: each layout is painted
-// over a patterned ground once within the ink and once over all of the quad.
-TEST(SoftwareCanvas, PaintsTheSameWithinAPicturesInk) {
-  Bitmap puff({40, 30});
-  for (int y = 8; y < 20; ++y) {
-    for (int x = 12; x < 31; ++x) {
-      const Uint32 alpha = 40 + 10 * ((x + y) % 20);
-      puff.pixels()[y * 40 + x] = alpha << 24 | alpha / 2 << 16 | alpha / 3;
-    }
+// A ground of varied pixels, on which a picture is laid in a canvas of its size.
+class GroundTest : public testing::Test {
+ protected:
+  static constexpr int kSide = 160;
+
+  GroundTest() {
+    for (int i = 0; i < kSide * kSide; ++i)
+      ground.pixels()[i] = 0xff000000 | (i * 2654435761u >> 8);
   }
-  const Bitmap ground({160, 160});
-  for (int i = 0; i < 160 * 160; ++i) ground.pixels()[i] = 0xff000000 | (i * 2654435761u >> 8);
+
+  // The frame's pixels after the picture is laid on the ground.
+  std::vector<Uint32> laid(const Stamp& stamp, Bitmap& picture) {
+    Bitmap frame({kSide, kSide});
+    SoftwareCanvas canvas(*frame.surface());
+    Region all;
+    all.add({0, 0, kSide, kSide});
+    canvas.begin(all);
+    canvas.draw({.quad = {{kSide, 0}, {0, kSide}, {}}, .clip = {0, 0, kSide, kSide}}, ground);
+    canvas.draw(stamp, picture);
+    canvas.finish();
+    return {frame.pixels(), frame.pixels() + kSide * kSide};
+  }
+
+  Bitmap ground{{kSide, kSide}};
+};
+
+// Pixels outside a picture's ink are not painted, which must change nothing: each picture is laid
+// in each way once within its ink and once over all of its quad.
+TEST_F(GroundTest, PaintsTheSameWithinAPicturesInk) {
+  const auto made = [](const std::function<Uint32(int, int)>& alphaAt) {
+    const PixelSize size{40, 30};
+    Bitmap picture(size);
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) {
+        const Uint32 alpha = alphaAt(x, y);
+        picture.pixels()[y * size.width + x] = alpha << 24 | alpha / 2 << 16 | alpha / 3;
+      }
+    }
+    return picture;
+  };
+  const auto patch = [](int x, int y) -> Uint32 {
+    return x >= 12 && x < 31 && y >= 8 && y < 20 ? 40 + 10 * ((x + y) % 20) : 0;
+  };
+  const auto disc = [](int x, int y) -> Uint32 {
+    const double distance = std::hypot(x + 0.5 - 20, y + 0.5 - 15);
+    return distance < 9 ? static_cast<Uint32>(255 - distance * 20) : 0;
+  };
+  const auto dot = [](int x, int y) -> Uint32 { return x == 20 && y == 15 ? 255 : 0; };
+  std::vector<std::pair<std::string, Bitmap>> pictures;
+  pictures.emplace_back("patch", made(patch));
+  pictures.emplace_back("disc", made(disc));
+  pictures.emplace_back("dot", made(dot));
   const std::vector<Transform> quads{
       {{29.9f, 12.3f}, {-9.2f, 22.4f}, {60.3f, 40.7f}},    // turned
       {{-31.4f, -3.1f}, {2.2f, -23.8f}, {90.5f, 120.2f}},  // turned about
+      {{50.9f, 50.9f}, {-38.2f, 38.2f}, {80.2f, 10.6f}},   // at 45 degrees, enlarged
+      {{20.4f, 3.1f}, {-12.2f, 60.3f}, {70.7f, 30.1f}},    // tall and slightly turned
       {{68, 0}, {0, 51}, {10.4f, 20.6f}},                  // enlarged
       {{23, 0}, {0, 17.5f}, {100.5f, 90}},                 // shrunk
   };
-  for (const Transform& quad : quads) {
-    std::vector<Uint32> painted[2];
-    for (const bool withinInk : {true, false}) {
-      Bitmap frame({160, 160});
-      SoftwareCanvas canvas(*frame.surface());
-      Region all;
-      all.add({0, 0, 160, 160});
-      canvas.begin(all);
-      Bitmap copy = ground.resampled(ground.size());
-      canvas.draw({.quad = {{160, 0}, {0, 160}, {}}, .clip = {0, 0, 160, 160}}, copy);
-      Stamp stamp{.quad = quad, .clip = {0, 0, 160, 160}, .opacity = 200};
-      if (withinInk) stamp.ink = puff.ink();
-      canvas.draw(stamp, puff);
-      canvas.finish();
-      painted[withinInk].assign(frame.pixels(), frame.pixels() + 160 * 160);
+  for (auto& [name, picture] : pictures) {
+    for (const Transform& quad : quads) {
+      Stamp stamp{.quad = quad, .clip = {0, 0, kSide, kSide}, .opacity = 200};
+      const std::vector<Uint32> overAll = laid(stamp, picture);
+      stamp.ink = picture.ink();
+      const std::vector<Uint32> withinInk = laid(stamp, picture);
+      EXPECT_FALSE(std::equal(withinInk.begin(), withinInk.end(), ground.pixels()))
+          << name << " does not show";
+      long differ = 0;
+      for (std::size_t i = 0; i < overAll.size(); ++i) differ += overAll[i] != withinInk[i];
+      EXPECT_EQ(differ, 0) << name << ", quad from " << quad.origin.x;
     }
-    long differ = 0;
-    for (std::size_t i = 0; i < painted[0].size(); ++i) differ += painted[0][i] != painted[1][i];
-    EXPECT_EQ(differ, 0) << "pixels differ with the quad from " << quad.origin.x;
   }
-  const Ink ink = puff.ink();
+  const Ink ink = pictures[0].second.ink();
   EXPECT_LT(ink.box.width(), 0.6f);
   EXPECT_LT(ink.box.height(), 0.5f);
 }
 
 // Against a plain reading of smoothing: each pixel's middle, taken back into the picture, mixes the
-// four texels around it, and the result is laid over the ground.
-TEST(SoftwareCanvas, TurnsAndSmoothsAPictureWhereItLies) {
-  constexpr PixelSize kSide{16, 12};
-  Bitmap picture(kSide);
-  for (int i = 0; i < kSide.area(); ++i) {
+// four texels around it, and the result, faded, is laid over the ground.
+TEST_F(GroundTest, TurnsAndSmoothsAPictureWhereItLies) {
+  constexpr PixelSize kPicture{16, 12};
+  constexpr double kOpacity = 160.0 / 255;
+  Bitmap picture(kPicture);
+  for (int i = 0; i < kPicture.area(); ++i) {
     const Uint32 alpha = 255 - 12 * (i % 16);
     const Uint32 red = alpha * (i / 16) / 12;
     picture.pixels()[i] = alpha << 24 | red << 16 | (alpha - red) / 2;
   }
-  Bitmap frame({64, 64});
-  SoftwareCanvas canvas(*frame.surface());
-  Region all;
-  all.add({0, 0, 64, 64});
-  canvas.begin(all);
   const Transform quad{{30.1f, 17.4f}, {-11.9f, 20.6f}, {20.3f, 8.2f}};
-  canvas.draw({.quad = quad, .clip = {0, 0, 64, 64}, .opacity = 160}, picture);
-  canvas.finish();
+  const std::vector<Uint32> frame =
+      laid({.quad = quad, .clip = {0, 0, kSide, kSide}, .opacity = 160}, picture);
   const Transform back =
       *Transform{quad.xAxis * (1.f / 16), quad.yAxis * (1.f / 12), quad.origin}.inverse();
   const auto texel = [&](int x, int y, int shift) -> double {
@@ -166,8 +197,8 @@ TEST(SoftwareCanvas, TurnsAndSmoothsAPictureWhereItLies) {
     return picture.pixels()[y * 16 + x] >> shift & 255;
   };
   int worst = 0;
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) {
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
       const Vec2 at = back({x + 0.5f, y + 0.5f}) - Vec2{0.5f, 0.5f};
       const int left = static_cast<int>(std::floor(at.x));
       const int top = static_cast<int>(std::floor(at.y));
@@ -179,11 +210,13 @@ TEST(SoftwareCanvas, TurnsAndSmoothsAPictureWhereItLies) {
                 (texel(left, top + 1, shift) * (1 - across) +
                  texel(left + 1, top + 1, shift) * across) *
                     down) *
-               160 / 255;
+               kOpacity;
       };
+      const double shown = mixed(24) / 255;
       for (const int shift : {0, 8, 16}) {
-        const double expected = mixed(shift);  // Over black.
-        const int painted = static_cast<int>(frame.pixels()[y * 64 + x] >> shift & 255);
+        const double under = ground.pixels()[y * kSide + x] >> shift & 255;
+        const double expected = mixed(shift) + under * (1 - shown);
+        const int painted = static_cast<int>(frame[y * kSide + x] >> shift & 255);
         worst = std::max(worst, std::abs(painted - static_cast<int>(std::lround(expected))));
       }
     }
