@@ -49,18 +49,22 @@ Image imageOf(const Stamp& stamp, const Bitmap& bitmap) {
                                         size.height, bitmap.pixels(), bitmap.surface()->pitch));
 }
 
-// Null when the quad has no extent. A transformed source is placed on the whole frame, so that each
-// pixel comes out the same whatever the area painted around it.
-Image sourceOf(const Stamp& stamp, const Bitmap& bitmap) {
-  if (cornerOf(stamp, bitmap)) return imageOf(stamp, bitmap);
+// From the frame's pixels to the bitmap's, on the whole frame, so that each pixel comes out the
+// same whatever the area painted around it. Nothing when the quad has no extent.
+std::optional<Transform> texelsOf(const Stamp& stamp, const Bitmap& bitmap) {
   const PixelSize size = bitmap.size();
-  const auto perPixel = [](Vec2 axis, int pixels) {
-    return Vec2{axis.x / static_cast<float>(pixels), axis.y / static_cast<float>(pixels)};
+  const auto perTexel = [](Vec2 axis, int texels) {
+    return axis * (1 / static_cast<float>(texels));
   };
   const Transform& quad = stamp.quad;
-  const auto back =
-      Transform{perPixel(quad.xAxis, size.width), perPixel(quad.yAxis, size.height), quad.origin}
-          .inverse();
+  return Transform{perTexel(quad.xAxis, size.width), perTexel(quad.yAxis, size.height), quad.origin}
+      .inverse();
+}
+
+// Null when the quad has no extent.
+Image sourceOf(const Stamp& stamp, const Bitmap& bitmap) {
+  if (cornerOf(stamp, bitmap)) return imageOf(stamp, bitmap);
+  const auto back = texelsOf(stamp, bitmap);
   if (!back) return nullptr;
   const pixman_transform_t matrix{
       {{fixed(back->xAxis.x), fixed(back->yAxis.x), fixed(back->origin.x)},
@@ -248,13 +252,7 @@ void SoftwareCanvas::draw(const Stamp& stamp, Bitmap& bitmap) {
 }
 
 void SoftwareCanvas::drawTurned(const Stamp& stamp, const Bitmap& bitmap, const SDL_Rect& area) {
-  const PixelSize size = bitmap.size();
-  const auto perTexel = [](Vec2 axis, int texels) {
-    return axis * (1 / static_cast<float>(texels));
-  };
-  const auto back = Transform{perTexel(stamp.quad.xAxis, size.width),
-                              perTexel(stamp.quad.yAxis, size.height), stamp.quad.origin}
-                        .inverse();
+  const auto back = texelsOf(stamp, bitmap);
   if (!back) return;
   const TurnedPainter painter(stamp, bitmap, *back);
   auto* frame = static_cast<Uint32*>(pixels_->pixels);

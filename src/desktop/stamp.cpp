@@ -86,8 +86,9 @@ SDL_Rect Stamp::bounds() const {
                    std::hypot(quad.xAxis.y * ink->reach.x, quad.yAxis.y * ink->reach.y)};
   const SDL_Rect inked = rectAround(inkBox.intersection(
       {middle.x - reach.x, middle.y - reach.y, middle.x + reach.x, middle.y + reach.y}));
-  const bool isWholePicture = isUpright() || portion;
-  return inside(isWholePicture ? inside(around, clip) : clip, inked);
+  // A bar or a dial shows only part of its quad, which the ink knows nothing of.
+  const bool stopsAtItsBox = isUpright() || portion;
+  return inside(stopsAtItsBox ? inside(around, clip) : clip, inked);
 }
 
 }  // namespace desktop
