@@ -123,18 +123,19 @@ class TurnedPainter {
   }
 
   void paint(Uint32* frame, int pitch, const SDL_Rect& rect) const {
+    const int width = size_.width;
+    const int height = size_.height;
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
-      long long u = u_.at + u_.perRow * y + u_.perColumn * rect.x;
-      long long v = v_.at + v_.perRow * y + v_.perColumn * rect.x;
-      Uint32* pixel = frame + static_cast<long>(y) * pitch + rect.x;
-      for (int x = 0; x < rect.w; ++x, ++pixel, u += u_.perColumn, v += v_.perColumn) {
-        const auto column = static_cast<int>(u >> kPoint);
-        const auto row = static_cast<int>(v >> kPoint);
-        if (column < -1 || row < -1 || column >= size_.width || row >= size_.height) continue;
-        *pixel = over(sample(column, row, static_cast<int>(u >> (kPoint - 8) & 255),
-                             static_cast<int>(v >> (kPoint - 8) & 255)),
-                      *pixel);
-      }
+      const long long u = u_.at + u_.perRow * y + u_.perColumn * rect.x;
+      const long long v = v_.at + v_.perRow * y + v_.perColumn * rect.x;
+      Uint32* line = frame + static_cast<long>(y) * pitch + rect.x;
+      // Where some texel of the four is in the bitmap, and where all four are.
+      const Span touched = spanWithin(u, v, rect.w, -1, width, -1, height);
+      Span inside = spanWithin(u, v, rect.w, 0, width - 1, 0, height - 1);
+      if (inside.first == inside.last) inside = {touched.last, touched.last};
+      paintAtEdge(line, u, v, touched.first, inside.first);
+      paintInside(line, u, v, inside.first, inside.last);
+      paintAtEdge(line, u, v, inside.last, touched.last);
     }
   }
 
@@ -144,6 +145,97 @@ class TurnedPainter {
     long long perColumn;
     long long perRow;
   };
+  // Pixels of a row, from its first.
+  struct Span {
+    long long first;
+    long long last;  // Past the end.
+  };
+
+  static long long floorDivision(long long dividend, long long divisor) {
+    const long long quotient = dividend / divisor;
+    return quotient - (dividend % divisor != 0 && dividend < 0);
+  }
+
+  // The pixels k of a row of that many at which at + step * k lies in [low, high).
+  static Span stepsWithin(long long at, long long step, int pixels, long long low, long long high) {
+    if (step == 0) return low <= at && at < high ? Span{0, pixels} : Span{0, 0};
+    if (step > 0) {
+      return {-floorDivision(at - low, step), -floorDivision(at - high, step)};
+    }
+    return {floorDivision(at - high, -step) + 1, floorDivision(at - low, -step) + 1};
+  }
+
+  // The pixels of a row whose texel, the top left of the four that it takes, lies in those
+  // columns and rows.
+  Span spanWithin(long long u, long long v, int pixels, int left, int right, int top,
+                  int bottom) const {
+    const auto at = [](int texel) { return static_cast<long long>(texel) << kPoint; };
+    const Span across = stepsWithin(u, u_.perColumn, pixels, at(left), at(right));
+    const Span down = stepsWithin(v, v_.perColumn, pixels, at(top), at(bottom));
+    const long long first = std::max({0LL, across.first, down.first});
+    const long long last = std::min({static_cast<long long>(pixels), across.last, down.last});
+    return {first, std::max(first, last)};
+  }
+
+  void paintAtEdge(Uint32* line, long long u, long long v, long long first, long long last) const {
+    u += u_.perColumn * first;
+    v += v_.perColumn * first;
+    for (long long x = first; x < last; ++x, u += u_.perColumn, v += v_.perColumn) {
+      line[x] = over(sample(static_cast<int>(u >> kPoint), static_cast<int>(v >> kPoint),
+                            static_cast<int>(u >> (kPoint - 8) & 255),
+                            static_cast<int>(v >> (kPoint - 8) & 255)),
+                     line[x]);
+    }
+  }
+
+  // Two pixels at a time, each channel of both in 16 bits, as sample() and over() work them.
+  void paintInside(Uint32* line, long long u, long long v, long long first, long long last) const {
+    const long long du = u_.perColumn;
+    const long long dv = v_.perColumn;
+    u += du * first;
+    v += dv * first;
+    long long x = first;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(256);
+    for (; x + 1 < last; x += 2, u += 2 * du, v += 2 * dv) {
+      const long long u2 = u + du;
+      const long long v2 = v + dv;
+      const Uint32* a = texels_ + (v >> kPoint) * size_.width + (u >> kPoint);
+      const Uint32* b = texels_ + (v2 >> kPoint) * size_.width + (u2 >> kPoint);
+      const auto load = [](const Uint32* pixels) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels));
+      };
+      const __m128i upper = _mm_unpacklo_epi32(load(a), load(b));
+      const __m128i lower = _mm_unpacklo_epi32(load(a + size_.width), load(b + size_.width));
+      const auto fraction = [](long long at) { return static_cast<int>(at >> (kPoint - 8) & 255); };
+      const __m128i fractions = _mm_packs_epi32(
+          _mm_setr_epi32(fraction(u), fraction(u2), fraction(v), fraction(v2)), zero);
+      const __m128i doubled = _mm_unpacklo_epi16(fractions, fractions);
+      const __m128i across = _mm_unpacklo_epi32(doubled, doubled);
+      const __m128i down = _mm_unpackhi_epi32(doubled, doubled);
+      const __m128i up = _mm_sub_epi16(full, down);
+      const auto between = [&](__m128i top, __m128i bottom) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(top, up), _mm_mullo_epi16(bottom, down)), 8);
+      };
+      const __m128i left = between(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero));
+      const __m128i right = between(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero));
+      const __m128i texel =
+          _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, _mm_sub_epi16(full, across)),
+                                       _mm_mullo_epi16(right, across)),
+                         8);
+      const __m128i source = _mm_srli_epi16(_mm_mullo_epi16(texel, opacity_), 8);
+      const __m128i alpha = _mm_shufflehi_epi16(
+          _mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      const __m128i kept = _mm_sub_epi16(full, _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7)));
+      auto* pixels = reinterpret_cast<__m128i*>(line + x);
+      const __m128i ground = _mm_unpacklo_epi8(_mm_loadl_epi64(pixels), zero);
+      const __m128i sum = _mm_add_epi16(source, _mm_srli_epi16(_mm_mullo_epi16(ground, kept), 8));
+      _mm_storel_epi64(pixels,
+                       _mm_or_si128(_mm_packus_epi16(sum, sum), _mm_set1_epi32(kOpaqueBlack)));
+    }
+    paintAtEdge(line + x, u, v, 0, last - x);
+  }
 
   Uint32 texel(int column, int row) const {
     if (column < 0 || row < 0 || column >= size_.width || row >= size_.height) return 0;
