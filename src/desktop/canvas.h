@@ -15,10 +15,16 @@ class Canvas {
   virtual PixelSize size() = 0;
   virtual bool isAccelerated() const = 0;
   // Whether it still holds the last frame, so that painting what changed brings it up to date.
-  virtual bool keepsFrames() const = 0;
+  virtual bool keepsFrames() = 0;
 
-  // Starts a frame that repaints the damage, from black. Nothing outside it changes.
+  // A frame is laid in two parts. The ground, the layers under the first lively one, goes first;
+  // a canvas that keeps frames keeps it apart, so that what moves over it is repainted without
+  // repainting it. This starts the ground, repainting its damage from black. Nothing outside the
+  // damage changes.
   virtual void begin(const Region& damage) = 0;
+  // Lays the ground on the frame within the frame's damage, which holds the ground's. What is
+  // drawn next goes over it.
+  virtual void beginLively(const Region& damage) = 0;
   virtual void draw(const Stamp& stamp, Bitmap& bitmap) = 0;
   // Shows the frame.
   virtual void finish() = 0;

@@ -12,8 +12,10 @@ class GpuCanvas : public Canvas {
 
   PixelSize size() override;
   bool isAccelerated() const override { return true; }
-  bool keepsFrames() const override { return false; }
+  bool keepsFrames() override { return false; }
   void begin(const Region& damage) override;
+  // The frame is painted whole, in one piece.
+  void beginLively(const Region&) override {}
   void draw(const Stamp& stamp, Bitmap& bitmap) override;
   void finish() override;
 

@@ -1,6 +1,7 @@
 #include "desktop/painter.h"
 
 #include <bit>
+#include <span>
 #include <unordered_map>
 
 #include "desktop/png_reader.h"
@@ -58,6 +59,12 @@ class Tiles {
         rows_((frame.height + kSide - 1) / kSide),
         isDamaged_(static_cast<std::size_t>(columns_ * rows_)) {}
 
+  void add(const Tiles& other) {
+    for (std::size_t i = 0; i < isDamaged_.size(); ++i) {
+      if (other.isDamaged_[i]) isDamaged_[i] = true;
+    }
+  }
+
   void add(const SDL_Rect& rect) {
     if (rect.w <= 0 || rect.h <= 0) return;
     const auto tileOf = [](int pixel, int tiles) {
@@ -93,6 +100,33 @@ class Tiles {
   int rows_;
   std::vector<bool> isDamaged_;
 };
+
+// Each layer that came, went or changed, and each that moved in the order, which uncovers what
+// lies above it too, leaves its old and new place as damage.
+template <typename Layer, typename Hash>
+void addChanges(std::span<const Layer> now, std::span<const Layer> before, Tiles& tiles) {
+  // Each layer is paired with the first like it that was shown after the last one paired.
+  std::unordered_map<Layer, std::pair<std::vector<std::size_t>, std::size_t>, Hash> shown;
+  for (std::size_t i = 0; i < before.size(); ++i) shown[before[i]].first.push_back(i);
+  std::vector<bool> isKept(before.size());
+  long last = -1;
+  for (const Layer& layer : now) {
+    const auto found = shown.find(layer);
+    if (found != shown.end()) {
+      auto& [places, next] = found->second;
+      while (next < places.size() && static_cast<long>(places[next]) <= last) ++next;
+      if (next < places.size()) {
+        last = static_cast<long>(places[next++]);
+        isKept[last] = true;
+        continue;
+      }
+    }
+    tiles.add(layer.bounds);
+  }
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (!isKept[i]) tiles.add(before[i].bounds);
+  }
+}
 
 bool isPlacedAlike(const Drawing& a, const Drawing& b) {
   return a.content.index() == b.content.index() && a.size == b.size && a.transform == b.transform &&
@@ -190,18 +224,28 @@ bool Painter::paint(const Drawings& drawings) {
   }
   addBands();
 
-  Region damage = this->damage();
-  if (!damage.isEmpty() && (isWhole_ || !followsDamage_ || !canvas_->keepsFrames())) {
-    damage.add({0, 0, frame_.width, frame_.height});
+  // The ground is what lies under the first lively layer. It is kept apart, where the canvas can.
+  const auto ground = static_cast<std::size_t>(std::ranges::find(layers_, true, &Layer::isLively) -
+                                               layers_.begin());
+  Damage damage = this->damage(ground);
+  if (!damage.frame.isEmpty() && (isWhole_ || !followsDamage_ || !canvas_->keepsFrames())) {
+    damage = wholeDamage();
   }
   isWhole_ = false;
   std::swap(shown_, layers_);
-  if (damage.isEmpty()) return false;
+  shownGround_ = ground;
+  if (damage.frame.isEmpty()) return false;
   ++framesPainted_;
-  canvas_->begin(damage);
-  for (const Layer& layer : shown_) {
-    if (damage.overlaps(layer.bounds)) canvas_->draw(layer.stamp, *layer.bitmap);
-  }
+  const std::span<const Layer> layers(shown_);
+  const auto drawWithin = [&](std::span<const Layer> part, const Region& within) {
+    for (const Layer& layer : part) {
+      if (within.overlaps(layer.bounds)) canvas_->draw(layer.stamp, *layer.bitmap);
+    }
+  };
+  canvas_->begin(damage.ground);
+  drawWithin(layers.first(ground), damage.ground);
+  canvas_->beginLively(damage.frame);
+  drawWithin(layers.subspan(ground), damage.frame);
   canvas_->finish();
   return true;
 }
@@ -217,38 +261,27 @@ void Painter::place(PixelSize frame) {
                {static_cast<float>(picture_.x), static_cast<float>(picture_.y) + height}};
 }
 
-// Whatever differs between two frames: the old and the new place of each layer that came, went or
-// changed, and of each that moved in the order, which uncovers what lies above it too.
-Region Painter::damage() const {
-  Region damage;
-  if (isWhole_) {
-    damage.add({0, 0, frame_.width, frame_.height});
-    return damage;
-  }
-  if (layers_ == shown_) return damage;
-  Tiles tiles(frame_);
-  // Each layer is paired with the first like it that was shown after the last one paired.
-  std::unordered_map<Layer, std::pair<std::vector<std::size_t>, std::size_t>, LayerHash> before;
-  for (std::size_t i = 0; i < shown_.size(); ++i) before[shown_[i]].first.push_back(i);
-  std::vector<bool> isKept(shown_.size());
-  long last = -1;
-  for (const Layer& layer : layers_) {
-    const auto found = before.find(layer);
-    if (found != before.end()) {
-      auto& [places, next] = found->second;
-      while (next < places.size() && static_cast<long>(places[next]) <= last) ++next;
-      if (next < places.size()) {
-        last = static_cast<long>(places[next++]);
-        isKept[last] = true;
-        continue;
-      }
-    }
-    tiles.add(layer.bounds);
-  }
-  for (std::size_t i = 0; i < shown_.size(); ++i) {
-    if (!isKept[i]) tiles.add(shown_[i].bounds);
-  }
-  return tiles.region();
+Painter::Damage Painter::wholeDamage() const {
+  Damage damage;
+  for (Region* part : {&damage.ground, &damage.frame})
+    part->add({0, 0, frame_.width, frame_.height});
+  return damage;
+}
+
+Painter::Damage Painter::damage(std::size_t ground) const {
+  if (isWhole_) return wholeDamage();
+  Damage damage;
+  if (ground == shownGround_ && layers_ == shown_) return damage;
+  const std::span<const Layer> now(layers_);
+  const std::span<const Layer> before(shown_);
+  Tiles groundTiles(frame_);
+  addChanges<Layer, LayerHash>(now.first(ground), before.first(shownGround_), groundTiles);
+  Tiles frameTiles(frame_);
+  addChanges<Layer, LayerHash>(now.subspan(ground), before.subspan(shownGround_), frameTiles);
+  frameTiles.add(groundTiles);
+  damage.ground = groundTiles.region();
+  damage.frame = frameTiles.region();
+  return damage;
 }
 
 Stamp Painter::stampOf(const Drawing& drawing, float margin) const {
@@ -307,14 +340,18 @@ void Painter::add(Stamp stamp, bool isParticle, std::string_view name,
     for (Vec2* v : {&quad.xAxis, &quad.yAxis, &quad.origin})
       *v = {std::round(v->x), std::round(v->y)};
   }
-  add(stamp, *bitmap);
+  add(stamp, *bitmap, isParticle);
 }
 
-void Painter::add(Stamp stamp, Bitmap& bitmap) {
+void Painter::add(Stamp stamp, Bitmap& bitmap, bool isLively) {
   stamp.ink = bitmap.ink();
   const SDL_Rect bounds = stamp.bounds();
   if (SDL_RectEmpty(&bounds)) return;
-  layers_.push_back({.stamp = stamp, .bitmap = &bitmap, .bitmapId = bitmap.id(), .bounds = bounds});
+  layers_.push_back({.stamp = stamp,
+                     .bitmap = &bitmap,
+                     .bitmapId = bitmap.id(),
+                     .bounds = bounds,
+                     .isLively = isLively});
 }
 
 // Beside the picture or above and below it, in the backdrop's colour, quietened.

@@ -41,11 +41,17 @@ class Painter {
     Bitmap* bitmap = nullptr;
     std::uint64_t bitmapId = 0;
     SDL_Rect bounds{};
+    bool isLively = false;  // It changes in most frames, as a particle does.
 
     bool operator==(const Layer& other) const;
   };
   struct LayerHash {
     std::size_t operator()(const Layer& layer) const;
+  };
+  // What a frame repaints: the ground's damage, and the frame's, which holds the ground's.
+  struct Damage {
+    Region ground;
+    Region frame;
   };
 
   // A frame's drawings by value, as their pictures and texts may change in place.
@@ -64,10 +70,12 @@ class Painter {
   void add(const engine::Drawing& drawing, const engine::Picture* picture);
   void add(const engine::Drawing& drawing, const engine::TextBlock* block);
   void add(Stamp stamp, bool isParticle, std::string_view name, const BitmapCache::Source& source);
-  void add(Stamp stamp, Bitmap& bitmap);
+  void add(Stamp stamp, Bitmap& bitmap, bool isLively = false);
   void addBands();
   Bitmap& dotOf(engine::Color color);
-  Region damage() const;
+  // What differs from the last frame, whose first layers up to that one are the ground.
+  Damage damage(std::size_t ground) const;
+  Damage wholeDamage() const;
 
   std::unique_ptr<Canvas> canvas_;
   std::filesystem::path resources_;
@@ -82,6 +90,7 @@ class Painter {
   engine::Transform toPixels_;
   std::vector<Layer> layers_;
   std::vector<Layer> shown_;
+  std::size_t shownGround_ = 0;  // How many of the shown layers are the ground.
   Record record_;
   bool isWhole_ = true;
   bool followsDamage_ = true;

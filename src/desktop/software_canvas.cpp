@@ -302,27 +302,69 @@ PixelSize SoftwareCanvas::size() {
   return surface ? PixelSize{surface->w, surface->h} : PixelSize{};
 }
 
-void SoftwareCanvas::begin(const Region& damage) {
-  const PixelSize size = this->size();
-  if (!pixels_ || PixelSize{pixels_->w, pixels_->h} != size) {
-    frame_.reset();
-    pixels_.reset(
+bool SoftwareCanvas::keepsFrames() {
+  const SDL_Surface* surface = target();
+  return surface && surface->pixels == targetPixels_ &&
+         PixelSize{surface->w, surface->h} == targetSize_;
+}
+
+// Made again whenever the target's size or pixels change.
+void SoftwareCanvas::keepSheets() {
+  SDL_Surface* surface = target();
+  const PixelSize size{surface->w, surface->h};
+  const auto sheetOn = [&](SDL_Surface& pixels) {
+    return Sheet{
+        .image = Image(pixman_image_create_bits(PIXMAN_x8r8g8b8, size.width, size.height,
+                                                static_cast<Uint32*>(pixels.pixels), pixels.pitch)),
+        .pixels = static_cast<Uint32*>(pixels.pixels),
+        .pitch = pixels.pitch / Bitmap::kBytesAPixel};
+  };
+  const auto madeOfSize = [&] {
+    Surface made(
         SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
-    if (!pixels_) throw std::bad_alloc();
-    SDL_SetSurfaceBlendMode(pixels_.get(), SDL_BLENDMODE_NONE);
-    frame_.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, size.width, size.height,
-                                          static_cast<Uint32*>(pixels_->pixels), pixels_->pitch));
+    if (!made) throw std::bad_alloc();
+    SDL_SetSurfaceBlendMode(made.get(), SDL_BLENDMODE_NONE);
+    return made;
+  };
+  if (!ground_ || PixelSize{ground_->w, ground_->h} != size) {
+    groundSheet_ = {};
+    ground_ = madeOfSize();
+    groundSheet_ = sheetOn(*ground_);
   }
+  if (surface->pixels == targetPixels_ && size == targetSize_) return;
+  frameSheet_ = {};
+  copy_.reset();
+  const bool isPaintable = surface->format->format == SDL_PIXELFORMAT_RGB888;
+  if (!isPaintable) copy_ = madeOfSize();
+  frameSheet_ = sheetOn(isPaintable ? *surface : *copy_);
+  targetPixels_ = surface->pixels;
+  targetSize_ = size;
+}
+
+void SoftwareCanvas::begin(const Region& damage) {
+  keepSheets();
   damage_ = damage;
-  damage_.keepWithin({0, 0, size.width, size.height});
+  damage_.keepWithin({0, 0, ground_->w, ground_->h});
+  painted_ = &groundSheet_;
   // Drawing that strays outside the damage is cut off.
-  pixman_image_set_clip_region32(frame_.get(), damage_.get());
+  pixman_image_set_clip_region32(groundSheet_.image.get(), damage_.get());
   const pixman_color_t black{0, 0, 0, 0xffff};
   for (const SDL_Rect& rect : damage_.rectangles()) {
     const pixman_rectangle16_t box{static_cast<int16_t>(rect.x), static_cast<int16_t>(rect.y),
                                    static_cast<uint16_t>(rect.w), static_cast<uint16_t>(rect.h)};
-    pixman_image_fill_rectangles(PIXMAN_OP_SRC, frame_.get(), &black, 1, &box);
+    pixman_image_fill_rectangles(PIXMAN_OP_SRC, groundSheet_.image.get(), &black, 1, &box);
   }
+}
+
+void SoftwareCanvas::beginLively(const Region& damage) {
+  damage_ = damage;
+  damage_.keepWithin({0, 0, ground_->w, ground_->h});
+  painted_ = &frameSheet_;
+  pixman_image_t* frame = frameSheet_.image.get();
+  pixman_image_set_clip_region32(frame, damage_.get());
+  const SDL_Rect all = damage_.extents();
+  pixman_image_composite32(PIXMAN_OP_SRC, groundSheet_.image.get(), nullptr, frame, all.x, all.y, 0,
+                           0, all.x, all.y, all.w, all.h);
 }
 
 void SoftwareCanvas::draw(const Stamp& stamp, Bitmap& bitmap) {
@@ -339,18 +381,18 @@ void SoftwareCanvas::draw(const Stamp& stamp, Bitmap& bitmap) {
                          : isFill ? SDL_Point{}
                                   : SDL_Point{area.x, area.y};
   pixman_image_composite32(stamp.isAdditive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, source.get(),
-                           mask.get(), frame_.get(), from.x, from.y, 0, 0, area.x, area.y, area.w,
-                           area.h);
+                           mask.get(), painted_->image.get(), from.x, from.y, 0, 0, area.x, area.y,
+                           area.w, area.h);
 }
 
 void SoftwareCanvas::drawTurned(const Stamp& stamp, const Bitmap& bitmap, const SDL_Rect& area) {
   const auto back = texelsOf(stamp, bitmap);
   if (!back) return;
   const TurnedPainter painter(stamp, bitmap, *back);
-  auto* frame = static_cast<Uint32*>(pixels_->pixels);
-  const int pitch = pixels_->pitch / Bitmap::kBytesAPixel;
   for (const SDL_Rect& piece : damage_.rectangles()) {
-    if (SDL_Rect rect{}; SDL_IntersectRect(&piece, &area, &rect)) painter.paint(frame, pitch, rect);
+    if (SDL_Rect rect{}; SDL_IntersectRect(&piece, &area, &rect)) {
+      painter.paint(painted_->pixels, painted_->pitch, rect);
+    }
   }
 }
 
@@ -359,9 +401,11 @@ void SoftwareCanvas::finish() {
   if (!surface || damage_.isEmpty()) return;
   std::vector<SDL_Rect> pieces = damage_.rectangles();
   if (pieces.size() > kMostPiecesShown) pieces = {damage_.extents()};
-  for (SDL_Rect& piece : pieces) {
-    SDL_Rect to = piece;
-    SDL_BlitSurface(pixels_.get(), &piece, surface, &to);
+  if (copy_) {
+    for (SDL_Rect& piece : pieces) {
+      SDL_Rect to = piece;
+      SDL_BlitSurface(copy_.get(), &piece, surface, &to);
+    }
   }
   if (window_)
     SDL_UpdateWindowSurfaceRects(window_, pieces.data(), static_cast<int>(pieces.size()));

@@ -1,6 +1,8 @@
 // Paints without a GPU. SDL's software renderer is slow at fading and scaling and smooths nothing
-// that is turned, so pixman composes the frame, in memory of its own that keeps the last one. Only
-// the damage is composed and copied out, and a window is told to show only that.
+// that is turned, so pixman composes the frame, on the target's own pixels, which keep the last
+// one. The ground is kept in memory of its own and laid on the frame where it changed or where
+// lively layers moved over it. Only the damage is composed, and a window is told to show only
+// that.
 #pragma once
 
 #include <pixman.h>
@@ -21,19 +23,35 @@ class SoftwareCanvas : public Canvas {
 
   PixelSize size() override;
   bool isAccelerated() const override { return false; }
-  bool keepsFrames() const override { return true; }
+  bool keepsFrames() override;
   void begin(const Region& damage) override;
+  void beginLively(const Region& damage) override;
   void draw(const Stamp& stamp, Bitmap& bitmap) override;
   void finish() override;
 
  private:
+  // Pixels that pixman paints on.
+  struct Sheet {
+    Image image;
+    Uint32* pixels = nullptr;
+    int pitch = 0;  // In pixels.
+  };
+
   SDL_Surface* target();
+  void keepSheets();
   void drawTurned(const Stamp& stamp, const Bitmap& bitmap, const SDL_Rect& area);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
-  Surface pixels_;
-  Image frame_;
+  Surface ground_;
+  // The frame, when the target's pixels are not of the kind that pixman paints.
+  Surface copy_;
+  Sheet groundSheet_;
+  Sheet frameSheet_;
+  // The target that the frame was last painted on.
+  const void* targetPixels_ = nullptr;
+  PixelSize targetSize_;
+  Sheet* painted_ = &groundSheet_;
   Region damage_;
 };
 

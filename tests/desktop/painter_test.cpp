@@ -116,6 +116,7 @@ class GroundTest : public testing::Test {
     all.add({0, 0, kSide, kSide});
     canvas.begin(all);
     canvas.draw({.quad = {{kSide, 0}, {0, kSide}, {}}, .clip = {0, 0, kSide, kSide}}, ground);
+    canvas.beginLively(all);
     canvas.draw(stamp, picture);
     canvas.finish();
     return {frame.pixels(), frame.pixels() + kSide * kSide};
