@@ -227,10 +227,7 @@ bool Painter::paint(const Drawings& drawings) {
   // The ground is what lies under the first lively layer. It is kept apart, where the canvas can.
   const auto ground = static_cast<std::size_t>(std::ranges::find(layers_, true, &Layer::isLively) -
                                                layers_.begin());
-  Damage damage = this->damage(ground);
-  if (!damage.frame.isEmpty() && (isWhole_ || !followsDamage_ || !canvas_->keepsFrames())) {
-    damage = wholeDamage();
-  }
+  const Damage damage = this->damage(ground);
   isWhole_ = false;
   std::swap(shown_, layers_);
   shownGround_ = ground;
@@ -269,9 +266,10 @@ Painter::Damage Painter::wholeDamage() const {
 }
 
 Painter::Damage Painter::damage(std::size_t ground) const {
-  if (isWhole_) return wholeDamage();
   Damage damage;
-  if (ground == shownGround_ && layers_ == shown_) return damage;
+  if (!isWhole_ && ground == shownGround_ && layers_ == shown_) return damage;
+  // A frame painted whole has no need to tell what changed.
+  if (isWhole_ || !followsDamage_ || !canvas_->keepsFrames()) return wholeDamage();
   const std::span<const Layer> now(layers_);
   const std::span<const Layer> before(shown_);
   Tiles groundTiles(frame_);

@@ -73,7 +73,7 @@ class Painter {
   void add(Stamp stamp, Bitmap& bitmap, bool isLively = false);
   void addBands();
   Bitmap& dotOf(engine::Color color);
-  // What differs from the last frame, whose first layers up to that one are the ground.
+  // What to repaint of the last frame, this frame's ground being its first layers up to that one.
   Damage damage(std::size_t ground) const;
   Damage wholeDamage() const;
 
