@@ -80,16 +80,17 @@ class Tiles {
   }
 
   Region region() const {
-    Region region;
+    std::vector<SDL_Rect> runs;
     for (int row = 0; row < rows_; ++row) {
       for (int column = 0; column < columns_;) {
         const int start = column;
         while (column < columns_ && isDamaged_[row * columns_ + column]) ++column;
         if (column > start)
-          region.add({start * kSide, row * kSide, (column - start) * kSide, kSide});
+          runs.push_back({start * kSide, row * kSide, (column - start) * kSide, kSide});
         column += column == start;
       }
     }
+    Region region(runs);
     region.keepWithin({0, 0, frame_.width, frame_.height});
     return region;
   }
@@ -105,23 +106,26 @@ class Tiles {
 // lies above it too, leaves its old and new place as damage.
 template <typename Layer, typename Hash>
 void addChanges(std::span<const Layer> now, std::span<const Layer> before, Tiles& tiles) {
+  // The last frame's layers by their hash, and those alike in their order.
+  std::vector<std::pair<std::size_t, std::size_t>> shown;
+  shown.reserve(before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) shown.emplace_back(Hash{}(before[i]), i);
+  std::ranges::sort(shown);
   // Each layer is paired with the first like it that was shown after the last one paired.
-  std::unordered_map<Layer, std::pair<std::vector<std::size_t>, std::size_t>, Hash> shown;
-  for (std::size_t i = 0; i < before.size(); ++i) shown[before[i]].first.push_back(i);
   std::vector<bool> isKept(before.size());
-  long last = -1;
+  std::size_t next = 0;
   for (const Layer& layer : now) {
-    const auto found = shown.find(layer);
-    if (found != shown.end()) {
-      auto& [places, next] = found->second;
-      while (next < places.size() && static_cast<long>(places[next]) <= last) ++next;
-      if (next < places.size()) {
-        last = static_cast<long>(places[next++]);
-        isKept[last] = true;
-        continue;
-      }
+    const std::size_t hash = Hash{}(layer);
+    auto found = std::ranges::lower_bound(shown, std::pair{hash, next});
+    while (found != shown.end() && found->first == hash && !(before[found->second] == layer)) {
+      ++found;
     }
-    tiles.add(layer.bounds);
+    if (found != shown.end() && found->first == hash) {
+      isKept[found->second] = true;
+      next = found->second + 1;
+    } else {
+      tiles.add(layer.bounds);
+    }
   }
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (!isKept[i]) tiles.add(before[i].bounds);

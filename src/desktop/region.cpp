@@ -13,6 +13,15 @@ SDL_Rect rectOf(const pixman_box32_t& box) {
 
 }  // namespace
 
+Region::Region(std::span<const SDL_Rect> rects) {
+  std::vector<pixman_box32_t> boxes;
+  boxes.reserve(rects.size());
+  for (const SDL_Rect& rect : rects) {
+    if (rect.w > 0 && rect.h > 0) boxes.push_back(boxOf(rect));
+  }
+  pixman_region32_init_rects(&region_, boxes.data(), static_cast<int>(boxes.size()));
+}
+
 void Region::add(const SDL_Rect& rect) {
   if (rect.w > 0 && rect.h > 0) {
     pixman_region32_union_rect(&region_, &region_, rect.x, rect.y, rect.w, rect.h);

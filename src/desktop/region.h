@@ -3,6 +3,7 @@
 
 #include <pixman.h>
 
+#include <span>
 #include <vector>
 
 #include "desktop/sdl.h"
@@ -12,6 +13,8 @@ namespace desktop {
 class Region {
  public:
   Region() { pixman_region32_init(&region_); }
+  // Of rectangles that do not overlap.
+  explicit Region(std::span<const SDL_Rect> rects);
   Region(const Region& other) : Region() { pixman_region32_copy(&region_, &other.region_); }
   Region& operator=(const Region& other) {
     pixman_region32_copy(&region_, &other.region_);
