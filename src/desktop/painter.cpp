@@ -116,13 +116,21 @@ void addChanges(std::span<const Layer> now, std::span<const Layer> before, Tiles
   std::size_t next = 0;
   for (const Layer& layer : now) {
     const std::size_t hash = Hash{}(layer);
+    // Failing one like it, a bar or dial that shows more or less of the same picture in the same
+    // place changes only there.
+    std::optional<std::size_t> alike;
     auto found = std::ranges::lower_bound(shown, std::pair{hash, next});
-    while (found != shown.end() && found->first == hash && !(before[found->second] == layer)) {
-      ++found;
+    for (; found != shown.end() && found->first == hash; ++found) {
+      const Layer& was = before[found->second];
+      if (was == layer) break;
+      if (!alike && layer.isAlikeButForPortion(was)) alike = found->second;
     }
-    if (found != shown.end() && found->first == hash) {
-      isKept[found->second] = true;
-      next = found->second + 1;
+    const bool isSame = found != shown.end() && found->first == hash;
+    if (isSame || alike) {
+      const std::size_t paired = isSame ? found->second : *alike;
+      isKept[paired] = true;
+      next = paired + 1;
+      if (!isSame) tiles.add(layer.stamp.changeFrom(before[paired].stamp));
     } else {
       tiles.add(layer.bounds);
     }
@@ -181,6 +189,12 @@ SDL_Rect pictureWithin(PixelSize frame, float ratio) {
   const int width = std::min(frame.width, whole(static_cast<float>(frame.height) * ratio));
   const int height = std::min(frame.height, whole(static_cast<float>(frame.width) / ratio));
   return {(frame.width - width) / 2, (frame.height - height) / 2, width, height};
+}
+
+bool Painter::Layer::isAlikeButForPortion(const Layer& other) const {
+  return bitmapId == other.bitmapId && stamp.quad == other.stamp.quad &&
+         SDL_RectEquals(&stamp.clip, &other.stamp.clip) && stamp.opacity == other.stamp.opacity &&
+         stamp.isAdditive == other.stamp.isAdditive && stamp.portion && other.stamp.portion;
 }
 
 bool Painter::Layer::operator==(const Layer& other) const {

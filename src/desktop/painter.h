@@ -44,6 +44,8 @@ class Painter {
     bool isLively = false;  // It changes in most frames, as a particle does.
 
     bool operator==(const Layer& other) const;
+    // It shows more or less of the same picture, in the same place.
+    bool isAlikeButForPortion(const Layer& other) const;
   };
   struct LayerHash {
     std::size_t operator()(const Layer& layer) const;

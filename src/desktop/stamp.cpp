@@ -18,9 +18,11 @@ Transform barOf(const std::optional<Portion>& portion) {
   return {};
 }
 
+// A dial's fan has a point at each eighth of its round, and one where it ends.
+constexpr float kEighth = 12.5f;
+
 std::vector<Vec2> dialOf(const Portion& portion) {
   constexpr Vec2 kCentre{0.5f, 0.5f};
-  constexpr float kEighth = 12.5f;
   const float side = portion.sweep == Sweep::Clockwise ? 1 : -1;
   const auto onEdge = [&](float percent) {
     const float angle = percent / 50 * std::numbers::pi_v<float>;
@@ -50,6 +52,24 @@ SDL_Rect inside(const SDL_Rect& one, const SDL_Rect& other) {
   return SDL_IntersectRect(&one, &other, &both) ? both : SDL_Rect{};
 }
 
+// What of the outer rectangle is not the inner one within it, as a rectangle, when it is one.
+// Otherwise all of the outer one.
+SDL_Rect outside(const SDL_Rect& outer, const SDL_Rect& inner) {
+  if (SDL_RectEmpty(&inner)) return outer;
+  const int outerRight = outer.x + outer.w;
+  const int outerBottom = outer.y + outer.h;
+  const int innerRight = inner.x + inner.w;
+  const int innerBottom = inner.y + inner.h;
+  const bool isAcross = inner.x == outer.x && innerRight == outerRight;
+  const bool isDown = inner.y == outer.y && innerBottom == outerBottom;
+  if (isAcross && inner.y == outer.y)
+    return {outer.x, innerBottom, outer.w, outerBottom - innerBottom};
+  if (isAcross && innerBottom == outerBottom) return {outer.x, outer.y, outer.w, inner.y - outer.y};
+  if (isDown && inner.x == outer.x) return {innerRight, outer.y, outerRight - innerRight, outer.h};
+  if (isDown && innerRight == outerRight) return {outer.x, outer.y, inner.x - outer.x, outer.h};
+  return outer;
+}
+
 }  // namespace
 
 SDL_Rect rectOf(const Box& box) {
@@ -66,6 +86,36 @@ std::vector<Vec2> Stamp::fan() const {
   if (isDial()) return dialOf(*portion);
   const Transform bar = barOf(portion);
   return {bar({0, 0}), bar({1, 0}), bar({1, 1}), bar({0, 1})};
+}
+
+SDL_Rect Stamp::changeFrom(const Stamp& before) const {
+  const SDL_Rect now = bounds();
+  const SDL_Rect was = before.bounds();
+  SDL_Rect both{};
+  SDL_UnionRect(&now, &was, &both);
+  if (!portion || !before.portion || portion->sweep != before.portion->sweep) return both;
+  const bool showsMore = portion->percent > before.portion->percent;
+  if (isDial()) {
+    // The fans share their first triangles, up to the last eighth begun by both. The rest lie
+    // in the wedge from the centre to the edge of the larger fan beyond it.
+    const Portion& larger = showsMore ? *portion : *before.portion;
+    const float less = std::min(portion->percent, before.portion->percent);
+    const std::vector<Vec2> fan = dialOf(larger);
+    const auto shared = static_cast<std::size_t>(std::ceil(less / kEighth));
+    const Vec2 centre = quad(fan.front());
+    // A pixel wider, as the corners are rounded on the way to pixman.
+    Box wedge{centre.x - 1, centre.y - 1, centre.x + 1, centre.y + 1};
+    for (std::size_t i = std::max<std::size_t>(shared, 1); i < fan.size(); ++i) {
+      const Vec2 point = quad(fan[i]);
+      wedge = {std::min(wedge.left, point.x - 1), std::min(wedge.bottom, point.y - 1),
+               std::max(wedge.right, point.x + 1), std::max(wedge.top, point.y + 1)};
+    }
+    return inside(both, rectAround(wedge));
+  }
+  // An upright bar shows the same pixels where both show it: only the strip between their ends
+  // differs.
+  if (!isUpright()) return both;
+  return showsMore ? outside(now, was) : outside(was, now);
 }
 
 SDL_Rect Stamp::bounds() const {

@@ -26,6 +26,9 @@ struct Stamp {
   std::vector<engine::Vec2> fan() const;
   // The pixels that it may change.
   SDL_Rect bounds() const;
+  // The pixels that may differ from the last stamp's, when the two are alike but for how much of
+  // the picture they show.
+  SDL_Rect changeFrom(const Stamp& before) const;
 };
 
 }  // namespace desktop

@@ -177,6 +177,64 @@ TEST_F(GroundTest, PaintsTheSameWithinAPicturesInk) {
   EXPECT_LT(ink.box.height(), 0.5f);
 }
 
+// A bar or dial that shows more or less than in the last frame changes no pixel outside what its
+// stamp tells, and a small change tells less than all of it where the picture lies upright.
+TEST_F(GroundTest, ChangesABarOrDialOnlyWhereItGrewOrShrank) {
+  Bitmap picture({40, 30});
+  for (int i = 0; i < 40 * 30; ++i) picture.pixels()[i] = 0xff000000 | (i * 40503u & 0xffffff);
+  struct Change {
+    Sweep sweep;
+    float from;
+    float to;
+    bool isSmall;  // It leaves part of the quad alone, where the picture lies upright.
+  };
+  const std::vector<Change> changes{
+      {Sweep::FromLeft, 30, 62.5f, true},       {Sweep::FromLeft, 80, 20, true},
+      {Sweep::FromBottom, 10, 55, true},        {Sweep::FromBottom, 100, 0, false},
+      {Sweep::Clockwise, 5, 11, true},          {Sweep::Clockwise, 12.5f, 37.5f, true},
+      {Sweep::Clockwise, 0, 100, false},        {Sweep::Clockwise, 70, 63, true},
+      {Sweep::Anticlockwise, 40, 90.5f, false}, {Sweep::Anticlockwise, 99, 1, false},
+  };
+  const std::vector<Transform> quads{
+      {{68, 0}, {0, 51}, {10.4f, 20.6f}},                // upright
+      {{-68, 0}, {0, -51}, {110.4f, 120.6f}},            // upright, flipped both ways
+      {{29.9f, 12.3f}, {-9.2f, 22.4f}, {60.3f, 40.7f}},  // turned
+  };
+  for (const Transform& quad : quads) {
+    for (const Change& change : changes) {
+      Stamp before{.quad = quad,
+                   .clip = {0, 0, kSide, kSide},
+                   .opacity = 230,
+                   .portion = Portion{change.sweep, change.from},
+                   .ink = picture.ink()};
+      Stamp after = before;
+      after.portion->percent = change.to;
+      const std::vector<Uint32> was = laid(before, picture);
+      const std::vector<Uint32> now = laid(after, picture);
+      const SDL_Rect changed = after.changeFrom(before);
+      long differ = 0;
+      long outside = 0;
+      for (int i = 0; i < kSide * kSide; ++i) {
+        if (was[i] == now[i]) continue;
+        ++differ;
+        const SDL_Point pixel{i % kSide, i / kSide};
+        outside += !SDL_PointInRect(&pixel, &changed);
+      }
+      const std::string what = format("%d from %g to %g, %s", static_cast<int>(change.sweep),
+                                      change.from, change.to, after.isUpright() ? "up" : "turned");
+      EXPECT_GT(differ, 0) << what;
+      EXPECT_EQ(outside, 0) << what;
+      const SDL_Rect bounds = after.bounds();
+      const SDL_Rect wasBounds = before.bounds();
+      SDL_Rect both{};
+      SDL_UnionRect(&bounds, &wasBounds, &both);
+      if (after.isUpright() && change.isSmall) {
+        EXPECT_LT(changed.w * changed.h, both.w * both.h) << what;
+      }
+    }
+  }
+}
+
 // Against a plain reading of smoothing: each pixel's middle, taken back into the picture, mixes the
 // four texels around it, and the result, faded, is laid over the ground.
 TEST_F(GroundTest, TurnsAndSmoothsAPictureWhereItLies) {
