@@ -341,15 +341,20 @@ void SoftwareCanvas::keepSheets() {
   targetSize_ = size;
 }
 
-void SoftwareCanvas::begin(const Region& damage) {
-  keepSheets();
+void SoftwareCanvas::keepDamage(const Region& damage) {
   damage_ = damage;
   damage_.keepWithin({0, 0, ground_->w, ground_->h});
+  pieces_ = damage_.rectangles();
+}
+
+void SoftwareCanvas::begin(const Region& damage) {
+  keepSheets();
+  keepDamage(damage);
   painted_ = &groundSheet_;
   // Drawing that strays outside the damage is cut off.
   pixman_image_set_clip_region32(groundSheet_.image.get(), damage_.get());
   const pixman_color_t black{0, 0, 0, 0xffff};
-  for (const SDL_Rect& rect : damage_.rectangles()) {
+  for (const SDL_Rect& rect : pieces_) {
     const pixman_rectangle16_t box{static_cast<int16_t>(rect.x), static_cast<int16_t>(rect.y),
                                    static_cast<uint16_t>(rect.w), static_cast<uint16_t>(rect.h)};
     pixman_image_fill_rectangles(PIXMAN_OP_SRC, groundSheet_.image.get(), &black, 1, &box);
@@ -357,8 +362,7 @@ void SoftwareCanvas::begin(const Region& damage) {
 }
 
 void SoftwareCanvas::beginLively(const Region& damage) {
-  damage_ = damage;
-  damage_.keepWithin({0, 0, ground_->w, ground_->h});
+  keepDamage(damage);
   painted_ = &frameSheet_;
   pixman_image_t* frame = frameSheet_.image.get();
   pixman_image_set_clip_region32(frame, damage_.get());
@@ -389,7 +393,7 @@ void SoftwareCanvas::drawTurned(const Stamp& stamp, const Bitmap& bitmap, const 
   const auto back = texelsOf(stamp, bitmap);
   if (!back) return;
   const TurnedPainter painter(stamp, bitmap, *back);
-  for (const SDL_Rect& piece : damage_.rectangles()) {
+  for (const SDL_Rect& piece : pieces_) {
     if (SDL_Rect rect{}; SDL_IntersectRect(&piece, &area, &rect)) {
       painter.paint(painted_->pixels, painted_->pitch, rect);
     }
@@ -399,7 +403,7 @@ void SoftwareCanvas::drawTurned(const Stamp& stamp, const Bitmap& bitmap, const 
 void SoftwareCanvas::finish() {
   SDL_Surface* surface = target();
   if (!surface || damage_.isEmpty()) return;
-  std::vector<SDL_Rect> pieces = damage_.rectangles();
+  std::vector<SDL_Rect> pieces = pieces_;
   if (pieces.size() > kMostPiecesShown) pieces = {damage_.extents()};
   if (copy_) {
     for (SDL_Rect& piece : pieces) {

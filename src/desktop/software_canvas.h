@@ -39,6 +39,7 @@ class SoftwareCanvas : public Canvas {
 
   SDL_Surface* target();
   void keepSheets();
+  void keepDamage(const Region& damage);
   void drawTurned(const Stamp& stamp, const Bitmap& bitmap, const SDL_Rect& area);
 
   SDL_Window* window_ = nullptr;
@@ -53,6 +54,7 @@ class SoftwareCanvas : public Canvas {
   PixelSize targetSize_;
   Sheet* painted_ = &groundSheet_;
   Region damage_;
+  std::vector<SDL_Rect> pieces_;  // The damage's rectangles.
 };
 
 }  // namespace desktop
