@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <span>
-#include <unordered_map>
 
 #include "desktop/png_reader.h"
 
@@ -123,7 +122,9 @@ void addChanges(std::span<const Layer> now, std::span<const Layer> before, Tiles
     for (; found != shown.end() && found->first == hash; ++found) {
       const Layer& was = before[found->second];
       if (was == layer) break;
-      if (!alike && layer.isAlikeButForPortion(was)) alike = found->second;
+      if (!alike && layer.stamp.portion && was.stamp.portion && layer.isAlikeButForPortion(was)) {
+        alike = found->second;
+      }
     }
     const bool isSame = found != shown.end() && found->first == hash;
     if (isSame || alike) {
@@ -194,13 +195,11 @@ SDL_Rect pictureWithin(PixelSize frame, float ratio) {
 bool Painter::Layer::isAlikeButForPortion(const Layer& other) const {
   return bitmapId == other.bitmapId && stamp.quad == other.stamp.quad &&
          SDL_RectEquals(&stamp.clip, &other.stamp.clip) && stamp.opacity == other.stamp.opacity &&
-         stamp.isAdditive == other.stamp.isAdditive && stamp.portion && other.stamp.portion;
+         stamp.isAdditive == other.stamp.isAdditive;
 }
 
 bool Painter::Layer::operator==(const Layer& other) const {
-  return bitmapId == other.bitmapId && stamp.quad == other.stamp.quad &&
-         SDL_RectEquals(&stamp.clip, &other.stamp.clip) && stamp.opacity == other.stamp.opacity &&
-         stamp.isAdditive == other.stamp.isAdditive && stamp.portion == other.stamp.portion;
+  return isAlikeButForPortion(other) && stamp.portion == other.stamp.portion;
 }
 
 std::size_t Painter::LayerHash::operator()(const Layer& layer) const {

@@ -26,7 +26,7 @@ class Painter {
   bool paint(const engine::Drawings& drawings);
   // The next frame is painted whole, as when a window has been uncovered.
   void repaintWhole() { isWhole_ = true; }
-  // Every frame is painted whole while this is off. It is for comparing.
+  // Every frame that changed is painted whole while this is off. It is for comparing.
   void setFollowsDamage(bool on) { followsDamage_ = on; }
   bool followsDamage() const { return followsDamage_; }
   // How many frames have changed the canvas.
@@ -44,7 +44,7 @@ class Painter {
     bool isLively = false;  // It changes in most frames, as a particle does.
 
     bool operator==(const Layer& other) const;
-    // It shows more or less of the same picture, in the same place.
+    // It lays the same picture in the same way, if perhaps more or less of it.
     bool isAlikeButForPortion(const Layer& other) const;
   };
   struct LayerHash {

@@ -51,9 +51,4 @@ std::vector<SDL_Rect> Region::rectangles() const {
 
 SDL_Rect Region::extents() const { return rectOf(*pixman_region32_extents(&region_)); }
 
-bool Region::covers(const SDL_Rect& rect) const {
-  pixman_box32_t box = boxOf(rect);
-  return pixman_region32_contains_rectangle(&region_, &box) == PIXMAN_REGION_IN;
-}
-
 }  // namespace desktop

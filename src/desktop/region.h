@@ -23,7 +23,6 @@ class Region {
   ~Region() { pixman_region32_fini(&region_); }
 
   void add(const SDL_Rect& rect);
-  void clear() { pixman_region32_clear(&region_); }
   bool isEmpty() const;
   bool overlaps(const SDL_Rect& rect) const;
   // Its pixels within the rectangle.
@@ -31,8 +30,6 @@ class Region {
   std::vector<SDL_Rect> rectangles() const;
   // The smallest rectangle around it.
   SDL_Rect extents() const;
-  // Whether it is every pixel of the rectangle.
-  bool covers(const SDL_Rect& rect) const;
 
   pixman_region32_t* get() { return &region_; }
 
