@@ -72,6 +72,18 @@ bool Bitmap::isOneColor() const {
   return std::equal(pixels() + 1, pixels() + size().area(), pixels());
 }
 
+const std::vector<Uint32>& Bitmap::framed() const {
+  if (framed_.empty()) {
+    const PixelSize size = this->size();
+    framed_.assign(static_cast<std::size_t>((size.width + 2) * (size.height + 2)), 0);
+    for (int row = 0; row < size.height; ++row) {
+      std::copy_n(pixels() + static_cast<long>(row) * size.width, size.width,
+                  framed_.begin() + (row + 1) * (size.width + 2) + 1);
+    }
+  }
+  return framed_;
+}
+
 const Ink& Bitmap::ink() const {
   const PixelSize size = this->size();
   if (!ink_) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "desktop/pixel_memory.h"
 #include "desktop/sdl.h"
@@ -37,7 +38,7 @@ class Bitmap {
   Bitmap(PixelSize size, PixelMemory pixels, bool isOpaque);
 
   PixelSize size() const { return {surface_->w, surface_->h}; }
-  long bytes() const { return static_cast<long>(memory_.size()); }
+  long bytes() const { return static_cast<long>(memory_.size() + framed_.size() * sizeof(Uint32)); }
   Uint32* pixels() const { return static_cast<Uint32*>(surface_->pixels); }
   SDL_Surface* surface() const { return surface_.get(); }
   bool isOpaque() const { return isOpaque_; }
@@ -46,6 +47,9 @@ class Bitmap {
   bool isOneColor() const;
   // Worked out when first asked for, so the pixels must be final by then.
   const Ink& ink() const;
+  // Its pixels in a frame of transparent ones, a pixel wide: rows two pixels longer, and two
+  // rows more. Made when first asked for, as ink() is.
+  const std::vector<Uint32>& framed() const;
   // Smooth at any ratio.
   Bitmap resampled(PixelSize to) const;
 
@@ -59,6 +63,7 @@ class Bitmap {
   bool isOpaque_;
   std::uint64_t id_;
   mutable std::optional<Ink> ink_;
+  mutable std::vector<Uint32> framed_;
 };
 
 }  // namespace desktop

@@ -110,32 +110,27 @@ class TurnedPainter {
   // Fixed point, 16 bits after the point.
   static constexpr int kPoint = 16;
 
+  // The texels are the bitmap's framed ones, so that the four around any point that takes some
+  // of the picture are all there.
   TurnedPainter(const Stamp& stamp, const Bitmap& bitmap, const Transform& back)
-      : texels_(bitmap.pixels()),
-        size_(bitmap.size()),
+      : texels_(bitmap.framed().data()),
+        size_{bitmap.size().width + 2, bitmap.size().height + 2},
         opacity_(_mm_set1_epi16(static_cast<short>(stamp.opacity + (stamp.opacity >> 7)))) {
     // Each pixel takes the texels around the point that its middle comes from, so that it
     // depends on nothing but its own place.
     const auto fixedPoint = [](double value) { return std::llround(value * (1 << kPoint)); };
     const Vec2 corner = back({0.5f, 0.5f});
-    u_ = {fixedPoint(corner.x - 0.5), fixedPoint(back.xAxis.x), fixedPoint(back.yAxis.x)};
-    v_ = {fixedPoint(corner.y - 0.5), fixedPoint(back.xAxis.y), fixedPoint(back.yAxis.y)};
+    u_ = {fixedPoint(corner.x + 0.5), fixedPoint(back.xAxis.x), fixedPoint(back.yAxis.x)};
+    v_ = {fixedPoint(corner.y + 0.5), fixedPoint(back.xAxis.y), fixedPoint(back.yAxis.y)};
   }
 
   void paint(Uint32* frame, int pitch, const SDL_Rect& rect) const {
-    const int width = size_.width;
-    const int height = size_.height;
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
       const long long u = u_.at + u_.perRow * y + u_.perColumn * rect.x;
       const long long v = v_.at + v_.perRow * y + v_.perColumn * rect.x;
-      Uint32* line = frame + static_cast<long>(y) * pitch + rect.x;
-      // Where some texel of the four is in the bitmap, and where all four are.
-      const Span touched = spanWithin(u, v, rect.w, -1, width, -1, height);
-      Span inside = spanWithin(u, v, rect.w, 0, width - 1, 0, height - 1);
-      if (inside.first == inside.last) inside = {touched.last, touched.last};
-      paintAtEdge(line, u, v, touched.first, inside.first);
-      paintInside(line, u, v, inside.first, inside.last);
-      paintAtEdge(line, u, v, inside.last, touched.last);
+      // Elsewhere all four texels lie in the frame around the picture, which shows nothing.
+      const Span shows = spanWithin(u, v, rect.w, 0, size_.width - 1, 0, size_.height - 1);
+      paintWithin(frame + static_cast<long>(y) * pitch + rect.x, u, v, shows.first, shows.last);
     }
   }
 
@@ -177,7 +172,7 @@ class TurnedPainter {
     return {first, std::max(first, last)};
   }
 
-  void paintAtEdge(Uint32* line, long long u, long long v, long long first, long long last) const {
+  void paintSingly(Uint32* line, long long u, long long v, long long first, long long last) const {
     u += u_.perColumn * first;
     v += v_.perColumn * first;
     for (long long x = first; x < last; ++x, u += u_.perColumn, v += v_.perColumn) {
@@ -189,7 +184,7 @@ class TurnedPainter {
   }
 
   // Two pixels at a time, each channel of both in 16 bits, as sample() and over() work them.
-  void paintInside(Uint32* line, long long u, long long v, long long first, long long last) const {
+  void paintWithin(Uint32* line, long long u, long long v, long long first, long long last) const {
     const long long du = u_.perColumn;
     const long long dv = v_.perColumn;
     u += du * first;
@@ -234,23 +229,13 @@ class TurnedPainter {
       _mm_storel_epi64(pixels,
                        _mm_or_si128(_mm_packus_epi16(sum, sum), _mm_set1_epi32(kOpaqueBlack)));
     }
-    paintAtEdge(line + x, u, v, 0, last - x);
-  }
-
-  Uint32 texel(int column, int row) const {
-    if (column < 0 || row < 0 || column >= size_.width || row >= size_.height) return 0;
-    return texels_[static_cast<long>(row) * size_.width + column];
+    paintSingly(line + x, u, v, 0, last - x);
   }
 
   // Two texels side by side, each channel in 16 bits.
   __m128i pair(int column, int row) const {
-    if (column >= 0 && row >= 0 && column + 1 < size_.width && row < size_.height) {
-      const Uint32* first = texels_ + static_cast<long>(row) * size_.width + column;
-      const __m128i both = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(first));
-      return _mm_unpacklo_epi8(both, _mm_setzero_si128());
-    }
-    return _mm_unpacklo_epi8(_mm_set_epi32(0, 0, static_cast<int>(texel(column + 1, row)),
-                                           static_cast<int>(texel(column, row))),
+    const Uint32* first = texels_ + static_cast<long>(row) * size_.width + column;
+    return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)),
                              _mm_setzero_si128());
   }
 
