@@ -23,12 +23,6 @@ Image solid(Uint32 pixel, Uint8 opacity) {
   return Image(pixman_image_create_solid_fill(&color));
 }
 
-// The stamp's quad as seen from the corner of the area that is painted.
-Transform quadWithin(const Stamp& stamp, const SDL_Rect& area) {
-  return Transform{.origin = {static_cast<float>(-area.x), static_cast<float>(-area.y)}} *
-         stamp.quad;
-}
-
 // The first pixel's place, when every pixel of the bitmap lands on one of the canvas.
 std::optional<SDL_Point> cornerOf(const Stamp& stamp, const Bitmap& bitmap) {
   const Transform& quad = stamp.quad;
@@ -79,8 +73,12 @@ Image sourceOf(const Stamp& stamp, const Bitmap& bitmap) {
 }
 
 Image fanMask(const Stamp& stamp, const SDL_Rect& area) {
-  const auto corner = [quad = quadWithin(stamp, area)](Vec2 point) {
-    return pixman_point_fixed_t{fixed(quad(point).x), fixed(quad(point).y)};
+  // Placed on the frame, then moved by whole pixels, so that the mask is the same whatever the
+  // area painted.
+  const auto corner = [&](Vec2 point) {
+    const Vec2 onFrame = stamp.quad(point);
+    return pixman_point_fixed_t{fixed(onFrame.x) - area.x * pixman_fixed_1,
+                                fixed(onFrame.y) - area.y * pixman_fixed_1};
   };
   Image mask(pixman_image_create_bits(PIXMAN_a8, area.w, area.h, nullptr, 0));
   const std::vector<Vec2> fan = stamp.fan();
@@ -357,8 +355,11 @@ void SoftwareCanvas::beginLively(const Region& damage) {
 }
 
 void SoftwareCanvas::draw(const Stamp& stamp, Bitmap& bitmap) {
-  const SDL_Rect area = stamp.bounds();
-  if (SDL_RectEmpty(&area) || !damage_.overlaps(area)) return;
+  // Only what lies in the damage is worked out: a fan's mask, above all.
+  const SDL_Rect bounds = stamp.bounds();
+  const SDL_Rect extents = damage_.extents();
+  SDL_Rect area{};
+  if (!SDL_IntersectRect(&bounds, &extents, &area) || !damage_.overlaps(area)) return;
   if (isTurnedPicture(stamp)) return drawTurned(stamp, bitmap, area);
   const bool isFill = bitmap.size().area() == 1 && stamp.isUpright() && !stamp.isDial();
   const Image source = isFill ? solid(*bitmap.pixels(), stamp.opacity) : sourceOf(stamp, bitmap);
