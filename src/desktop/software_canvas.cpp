@@ -314,7 +314,7 @@ void SoftwareCanvas::keepSheets() {
     ground_ = madeOfSize();
     groundSheet_ = sheetOn(*ground_);
   }
-  if (surface->pixels == targetPixels_ && size == targetSize_) return;
+  if (keepsFrames()) return;
   frameSheet_ = {};
   copy_.reset();
   const bool isPaintable = surface->format->format == SDL_PIXELFORMAT_RGB888;
