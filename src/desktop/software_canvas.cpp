@@ -1,6 +1,6 @@
 #include "desktop/software_canvas.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <span>
 
@@ -10,6 +10,9 @@ namespace {
 using namespace engine;
 
 constexpr Uint32 kOpaqueBlack = 0xff000000;
+
+const bool hasWideVectors = __builtin_cpu_supports("avx2");
+bool isFourAtATime = hasWideVectors;
 // Many small pieces take longer to copy and show one by one than the box around them.
 constexpr std::size_t kMostPiecesShown = 24;
 
@@ -120,9 +123,13 @@ class TurnedPainter {
     const Vec2 corner = back({0.5f, 0.5f});
     u_ = {fixedPoint(corner.x + 0.5), fixedPoint(back.xAxis.x), fixedPoint(back.yAxis.x)};
     v_ = {fixedPoint(corner.y + 0.5), fixedPoint(back.xAxis.y), fixedPoint(back.yAxis.y)};
+    constexpr long long kMostStep = (1LL << 31) / 4;
+    isIndexable_ = size_.width < 0x8000 && size_.height < 0x8000 &&
+                   std::abs(u_.perColumn) < kMostStep && std::abs(v_.perColumn) < kMostStep;
   }
 
   void paint(Uint32* frame, int pitch, const SDL_Rect& rect) const {
+    if (isIndexable_ && isFourAtATime) return paintFours(frame, pitch, rect);
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
       const long long u = u_.at + u_.perRow * y + u_.perColumn * rect.x;
       const long long v = v_.at + v_.perRow * y + v_.perColumn * rect.x;
@@ -181,8 +188,14 @@ class TurnedPainter {
     }
   }
 
-  // Two pixels at a time, each channel of both in 16 bits, as sample() and over() work them.
   void paintWithin(Uint32* line, long long u, long long v, long long first, long long last) const {
+    paintSingly(line, u, v, layPairs(line, u, v, first, last), last);
+  }
+
+  // Two pixels at a time, each channel of both in 16 bits, as sample() and over() work them.
+  // Returns the first pixel left.
+  long long layPairs(Uint32* line, long long u, long long v, long long first,
+                     long long last) const {
     const long long du = u_.perColumn;
     const long long dv = v_.perColumn;
     u += du * first;
@@ -227,7 +240,121 @@ class TurnedPainter {
       _mm_storel_epi64(pixels,
                        _mm_or_si128(_mm_packus_epi16(sum, sum), _mm_set1_epi32(kOpaqueBlack)));
     }
-    paintSingly(line + x, u, v, 0, last - x);
+    return x;
+  }
+
+  // What laying four pixels at a time takes, the same for every row.
+  struct Fours {
+    __m128i offsetsU;  // Of each pixel's place from the first's.
+    __m128i offsetsV;
+    __m128i stepU;
+    __m128i stepV;
+    __m128i
+        toIndex;  // A texel's index from its row in the upper 16 bits and its column in the lower.
+  };
+
+  // As paint(), four pixels at a time in 256-bit vectors, to the same pixels. Each place is worked
+  // out in 32 bits, which within the span holds a texel's, whole part and fraction.
+  __attribute__((target("avx2"))) void paintFours(Uint32* frame, int pitch,
+                                                  const SDL_Rect& rect) const {
+    const long long du = u_.perColumn;
+    const long long dv = v_.perColumn;
+    const Fours fours{.offsetsU = _mm_setr_epi32(0, static_cast<int>(du), static_cast<int>(2 * du),
+                                                 static_cast<int>(3 * du)),
+                      .offsetsV = _mm_setr_epi32(0, static_cast<int>(dv), static_cast<int>(2 * dv),
+                                                 static_cast<int>(3 * dv)),
+                      .stepU = _mm_set1_epi32(static_cast<int>(4 * du)),
+                      .stepV = _mm_set1_epi32(static_cast<int>(4 * dv)),
+                      .toIndex = _mm_set1_epi32(size_.width << 16 | 1)};
+    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+    for (int y = rect.y; y < rect.y + rect.h; ++y) {
+      const long long u = u_.at + u_.perRow * y + u_.perColumn * rect.x;
+      const long long v = v_.at + v_.perRow * y + v_.perColumn * rect.x;
+      const Span shows = spanWithin(u, v, rect.w, 0, size_.width - 1, 0, size_.height - 1);
+      Uint32* line = frame + static_cast<long>(y) * pitch + rect.x;
+      __m128i us =
+          _mm_add_epi32(_mm_set1_epi32(static_cast<int>(u + du * shows.first)), fours.offsetsU);
+      __m128i vs =
+          _mm_add_epi32(_mm_set1_epi32(static_cast<int>(v + dv * shows.first)), fours.offsetsV);
+      long long x = shows.first;
+      for (; x + 4 <= shows.last; x += 4) {
+        layFour(line + x, us, vs, fours, _mm_set1_epi32(-1));
+        us = _mm_add_epi32(us, fours.stepU);
+        vs = _mm_add_epi32(vs, fours.stepV);
+      }
+      // The last few by way of a copy, so that no pixel beyond them is touched.
+      if (const auto few = static_cast<int>(shows.last - x); few > 0) {
+        alignas(16) Uint32 pixels[4]{};
+        for (int i = 0; i < few; ++i) pixels[i] = line[x + i];
+        layFour(pixels, us, vs, fours, _mm_cmpgt_epi32(_mm_set1_epi32(few), lanes));
+        for (int i = 0; i < few; ++i) line[x + i] = pixels[i];
+      }
+    }
+  }
+
+  // Four pixels from their places on the bitmap. A lane that is off gives a pixel of no use.
+  __attribute__((target("avx2"), always_inline)) void layFour(Uint32* pixels, __m128i us,
+                                                              __m128i vs, const Fours& fours,
+                                                              __m128i isOn) const {
+    // A lane that is off takes the first texels, which are there.
+    const __m128i texel =
+        _mm_or_si128(_mm_and_si128(vs, _mm_set1_epi32(static_cast<int>(0xffff0000u))),
+                     _mm_srli_epi32(us, kPoint));
+    const __m128i at = _mm_and_si128(_mm_madd_epi16(texel, fours.toIndex), isOn);
+    const auto firstTwo = static_cast<unsigned long long>(_mm_cvtsi128_si64(at));
+    const auto lastTwo = static_cast<unsigned long long>(_mm_extract_epi64(at, 1));
+    const Uint32* a = texels_ + (firstTwo & 0xffffffff);
+    const Uint32* b = texels_ + (firstTwo >> 32);
+    const Uint32* c = texels_ + (lastTwo & 0xffffffff);
+    const Uint32* d = texels_ + (lastTwo >> 32);
+    // Per half: the top left texels of two pixels, then their top right ones.
+    const __m256i upper =
+        _mm256_setr_m128i(_mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b))),
+                          _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c)),
+                                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d))));
+    const __m256i lower = _mm256_setr_m128i(
+        _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + size_.width)),
+                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + size_.width))),
+        _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c + size_.width)),
+                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + size_.width))));
+    const __m128i bytes = _mm_set1_epi32(255);
+    const __m128i fractions = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(us, kPoint - 8), bytes),
+                                              _mm_and_si128(_mm_srli_epi32(vs, kPoint - 8), bytes));
+    // Each pixel's weight in all four of its channels.
+    const __m256i spread = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
+    const __m256i across = _mm256_permutevar8x32_epi32(
+        _mm256_castsi128_si256(_mm_unpacklo_epi16(fractions, fractions)), spread);
+    const __m256i down = _mm256_permutevar8x32_epi32(
+        _mm256_castsi128_si256(_mm_unpackhi_epi16(fractions, fractions)), spread);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(256);
+    const __m256i up = _mm256_sub_epi16(full, down);
+    const __m256i left = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(upper, zero), up),
+                         _mm256_mullo_epi16(_mm256_unpacklo_epi8(lower, zero), down)),
+        8);
+    const __m256i right = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(upper, zero), up),
+                         _mm256_mullo_epi16(_mm256_unpackhi_epi8(lower, zero), down)),
+        8);
+    const __m256i smoothed =
+        _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(left, _mm256_sub_epi16(full, across)),
+                                           _mm256_mullo_epi16(right, across)),
+                          8);
+    const __m256i source =
+        _mm256_srli_epi16(_mm256_mullo_epi16(smoothed, _mm256_broadcastsi128_si256(opacity_)), 8);
+    const __m256i alpha = _mm256_shufflehi_epi16(
+        _mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i kept =
+        _mm256_sub_epi16(full, _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7)));
+    auto* frame = reinterpret_cast<__m128i*>(pixels);
+    const __m256i ground = _mm256_cvtepu8_epi16(_mm_loadu_si128(frame));
+    const __m256i sum =
+        _mm256_add_epi16(source, _mm256_srli_epi16(_mm256_mullo_epi16(ground, kept), 8));
+    const __m128i packed =
+        _mm_packus_epi16(_mm256_castsi256_si128(sum), _mm256_extracti128_si256(sum, 1));
+    _mm_storeu_si128(frame, _mm_or_si128(packed, _mm_set1_epi32(kOpaqueBlack)));
   }
 
   // Two texels side by side, each channel in 16 bits.
@@ -264,6 +391,8 @@ class TurnedPainter {
 
   const Uint32* texels_;
   PixelSize size_;
+  // Texels' rows and columns fit 16 bits, and four pixels' steps 32.
+  bool isIndexable_ = false;
   __m128i opacity_;
   Axis u_{};
   Axis v_{};
@@ -274,6 +403,11 @@ bool isTurnedPicture(const Stamp& stamp) {
 }
 
 }  // namespace
+
+bool layFourAtATime(bool on) {
+  isFourAtATime = on && hasWideVectors;
+  return isFourAtATime;
+}
 
 SDL_Surface* SoftwareCanvas::target() {
   // A window's surface is made anew when its size changes.

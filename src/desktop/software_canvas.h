@@ -11,6 +11,11 @@
 
 namespace desktop {
 
+// Turned pictures are laid four pixels at a time where the processor has 256-bit vectors, two at a
+// time elsewhere, to the same pixels. Off, it is two everywhere, for comparing. Returns whether it
+// is four now.
+bool layFourAtATime(bool on);
+
 // pixman's handle on pixels.
 using Image = Owned<pixman_image_t, pixman_image_unref>;
 

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "desktop/png_reader.h"
 #include "desktop/software_canvas.h"
 #include "rig/rig.h"
@@ -281,6 +283,45 @@ TEST_F(GroundTest, TurnsAndSmoothsAPictureWhereItLies) {
     }
   }
   EXPECT_LE(worst, 3);
+}
+
+// Where the processor lays four pixels at a time, it lays the very pixels that two at a time do:
+// pictures of many sizes, turned, scaled and faded at random, over the edges of the frame too.
+TEST_F(GroundTest, LaysTurnedPicturesAlikeFourOrTwoAtATime) {
+  if (!layFourAtATime(true)) GTEST_SKIP() << "no 256-bit vectors here";
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> unit(0, 1);
+  const auto stamps = [&](PixelSize size) {
+    std::vector<Stamp> all;
+    for (int i = 0; i < 4; ++i) {
+      const float angle = unit(random) * 6.3f;
+      const float width = size.width * (0.2f + 3 * unit(random));
+      const float height = size.height * (0.2f + 3 * unit(random));
+      all.push_back({.quad = {{width * std::cos(angle), width * std::sin(angle)},
+                              {-height * std::sin(angle), height * std::cos(angle)},
+                              {unit(random) * kSide, unit(random) * kSide}},
+                     .clip = {0, 0, kSide, kSide},
+                     .opacity = static_cast<Uint8>(i == 0 ? 255 : random() % 256)});
+    }
+    return all;
+  };
+  long differ = 0;
+  for (int round = 0; round < 60; ++round) {
+    Bitmap picture({static_cast<int>(1 + random() % 70), static_cast<int>(1 + random() % 70)});
+    for (int i = 0; i < picture.size().area(); ++i) {
+      const Uint32 alpha = random() % 3 == 0 ? 0 : random() % 256;
+      const auto channel = [&] { return random() % (alpha + 1); };
+      picture.pixels()[i] = alpha << 24 | channel() << 16 | channel() << 8 | channel();
+    }
+    for (const Stamp& stamp : stamps(picture.size())) {
+      layFourAtATime(false);
+      const std::vector<Uint32> byTwos = laid(stamp, picture);
+      layFourAtATime(true);
+      const std::vector<Uint32> byFours = laid(stamp, picture);
+      for (std::size_t i = 0; i < byTwos.size(); ++i) differ += byTwos[i] != byFours[i];
+    }
+  }
+  EXPECT_EQ(differ, 0);
 }
 
 TEST_F(PainterTest, AnOutlineSurroundsTheLetters) {
