@@ -249,8 +249,10 @@ class TurnedPainter {
     __m128i offsetsV;
     __m128i stepU;
     __m128i stepV;
-    __m128i
-        toIndex;  // A texel's index from its row in the upper 16 bits and its column in the lower.
+    // A texel's index from its row in the upper 16 bits and its column in the lower.
+    __m128i toIndex;
+    __m256i weights;  // Picks each pixel's weight for its four channels from its place.
+    __m256i alphas;   // Picks each pixel's alpha for its four channels.
   };
 
   // As paint(), four pixels at a time in 256-bit vectors, to the same pixels. Each place is worked
@@ -259,13 +261,19 @@ class TurnedPainter {
                                                   const SDL_Rect& rect) const {
     const long long du = u_.perColumn;
     const long long dv = v_.perColumn;
-    const Fours fours{.offsetsU = _mm_setr_epi32(0, static_cast<int>(du), static_cast<int>(2 * du),
-                                                 static_cast<int>(3 * du)),
-                      .offsetsV = _mm_setr_epi32(0, static_cast<int>(dv), static_cast<int>(2 * dv),
-                                                 static_cast<int>(3 * dv)),
-                      .stepU = _mm_set1_epi32(static_cast<int>(4 * du)),
-                      .stepV = _mm_set1_epi32(static_cast<int>(4 * dv)),
-                      .toIndex = _mm_set1_epi32(size_.width << 16 | 1)};
+    const Fours fours{
+        .offsetsU = _mm_setr_epi32(0, static_cast<int>(du), static_cast<int>(2 * du),
+                                   static_cast<int>(3 * du)),
+        .offsetsV = _mm_setr_epi32(0, static_cast<int>(dv), static_cast<int>(2 * dv),
+                                   static_cast<int>(3 * dv)),
+        .stepU = _mm_set1_epi32(static_cast<int>(4 * du)),
+        .stepV = _mm_set1_epi32(static_cast<int>(4 * dv)),
+        .toIndex = _mm_set1_epi32(size_.width << 16 | 1),
+        .weights = _mm256_setr_epi8(1, -128, 1, -128, 1, -128, 1, -128, 5, -128, 5, -128, 5, -128,
+                                    5, -128, 9, -128, 9, -128, 9, -128, 9, -128, 13, -128, 13, -128,
+                                    13, -128, 13, -128),
+        .alphas = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7, 6,
+                                   7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15)};
     const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
     for (int y = rect.y; y < rect.y + rect.h; ++y) {
       const long long u = u_.at + u_.perRow * y + u_.perColumn * rect.x;
@@ -297,9 +305,7 @@ class TurnedPainter {
                                                               __m128i vs, const Fours& fours,
                                                               __m128i isOn) const {
     // A lane that is off takes the first texels, which are there.
-    const __m128i texel =
-        _mm_or_si128(_mm_and_si128(vs, _mm_set1_epi32(static_cast<int>(0xffff0000u))),
-                     _mm_srli_epi32(us, kPoint));
+    const __m128i texel = _mm_blend_epi16(_mm_srli_epi32(us, kPoint), vs, 0xaa);
     const __m128i at = _mm_and_si128(_mm_madd_epi16(texel, fours.toIndex), isOn);
     const auto firstTwo = static_cast<unsigned long long>(_mm_cvtsi128_si64(at));
     const auto lastTwo = static_cast<unsigned long long>(_mm_extract_epi64(at, 1));
@@ -318,15 +324,9 @@ class TurnedPainter {
                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + size_.width))),
         _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c + size_.width)),
                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + size_.width))));
-    const __m128i bytes = _mm_set1_epi32(255);
-    const __m128i fractions = _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(us, kPoint - 8), bytes),
-                                              _mm_and_si128(_mm_srli_epi32(vs, kPoint - 8), bytes));
-    // Each pixel's weight in all four of its channels.
-    const __m256i spread = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
-    const __m256i across = _mm256_permutevar8x32_epi32(
-        _mm256_castsi128_si256(_mm_unpacklo_epi16(fractions, fractions)), spread);
-    const __m256i down = _mm256_permutevar8x32_epi32(
-        _mm256_castsi128_si256(_mm_unpackhi_epi16(fractions, fractions)), spread);
+    // Each pixel's weight, the second byte of its place, in all four of its channels.
+    const __m256i across = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(us), fours.weights);
+    const __m256i down = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(vs), fours.weights);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i full = _mm256_set1_epi16(256);
     const __m256i up = _mm256_sub_epi16(full, down);
@@ -344,8 +344,7 @@ class TurnedPainter {
                           8);
     const __m256i source =
         _mm256_srli_epi16(_mm256_mullo_epi16(smoothed, _mm256_broadcastsi128_si256(opacity_)), 8);
-    const __m256i alpha = _mm256_shufflehi_epi16(
-        _mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i alpha = _mm256_shuffle_epi8(source, fours.alphas);
     const __m256i kept =
         _mm256_sub_epi16(full, _mm256_add_epi16(alpha, _mm256_srli_epi16(alpha, 7)));
     auto* frame = reinterpret_cast<__m128i*>(pixels);
