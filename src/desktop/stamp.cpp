@@ -14,7 +14,8 @@ Transform barOf(const std::optional<Portion>& portion) {
   if (!portion) return {};
   const float part = portion->percent / 100;
   if (portion->sweep == Sweep::FromLeft) return {.xAxis = {part, 0}};
-  if (portion->sweep == Sweep::FromBottom) return {.yAxis = {0, part}, .origin = {0, 1 - part}};
+  // From the bottom edge up, so that the edge that stays is where the whole quad's is, to the bit.
+  if (portion->sweep == Sweep::FromBottom) return {.yAxis = {0, -part}, .origin = {0, 1}};
   return {};
 }
 

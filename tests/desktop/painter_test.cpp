@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <random>
 
 #include "desktop/png_reader.h"
@@ -98,6 +99,42 @@ TEST_F(PainterTest, SlantedEdgesAreSmooth) {
     }
     EXPECT_GT(reds.size(), 8u);
   }
+}
+
+// A bar that fills from the bottom keeps its bottom edge where it is, to the pixel, however full it
+// is: else a frame painted from damage would keep a row of the last one. The edges lie on half
+// pixels at this frame size, where rounding is most fragile.
+TEST(BarDamage, AGrowingOrShrinkingBarPaintsAsIfWhole) {
+  ScratchFolder folder;
+  rig::StrictHost host{folder.path()};
+  Typesetter typesetter{rig::resourceFolder() / "Font.ttf"};
+  const PixelSize size{1200, 720};
+  Bitmap byDamageFrame(size);
+  Bitmap wholeFrame(size);
+  Painter byDamage{std::make_unique<SoftwareCanvas>(*byDamageFrame.surface()), folder.path(),
+                   typesetter, host};
+  Painter whole{std::make_unique<SoftwareCanvas>(*wholeFrame.surface()), folder.path(), typesetter,
+                host};
+  const Drawing ground{.content = Color{0, 0, 255}, .size = kDesignSize};
+  long differ = 0;
+  for (const float bottom : {8.f, 200.f}) {
+    for (const float height : {22.f, 37.f, 58.f}) {
+      // Up, then down again.
+      for (int step = 0; step < 540; ++step) {
+        const float shown = 1 + 0.37f * static_cast<float>(step < 270 ? step : 539 - step);
+        const Drawing bar{.content = Color{0, 255, 0},
+                          .size = {20, height},
+                          .transform = {.origin = {100, bottom}},
+                          .portion = Portion{Sweep::FromBottom, shown}};
+        byDamage.paint({ground, bar});
+        whole.repaintWhole();
+        whole.paint({ground, bar});
+        differ += std::memcmp(byDamageFrame.pixels(), wholeFrame.pixels(),
+                              size.area() * Bitmap::kBytesAPixel) != 0;
+      }
+    }
+  }
+  EXPECT_EQ(differ, 0) << "frames differ";
 }
 
 // A ground of varied pixels, on which a picture is laid in a canvas of its size.
