@@ -2,6 +2,7 @@
 
 #include <immintrin.h>
 
+#include <cstring>
 #include <span>
 
 namespace desktop {
@@ -480,11 +481,17 @@ void SoftwareCanvas::begin(const Region& damage) {
 void SoftwareCanvas::beginLively(const Region& damage) {
   keepDamage(damage);
   painted_ = &frameSheet_;
-  pixman_image_t* frame = frameSheet_.image.get();
-  pixman_image_set_clip_region32(frame, damage_.get());
-  const SDL_Rect all = damage_.extents();
-  pixman_image_composite32(PIXMAN_OP_SRC, groundSheet_.image.get(), nullptr, frame, all.x, all.y, 0,
-                           0, all.x, all.y, all.w, all.h);
+  pixman_image_set_clip_region32(frameSheet_.image.get(), damage_.get());
+  // Row by row, which is several times quicker than pixman's way with a clip of many pieces.
+  for (const SDL_Rect& piece : pieces_) {
+    for (int y = piece.y; y < piece.y + piece.h; ++y) {
+      const auto at = [&](const Sheet& sheet) {
+        return sheet.pixels + static_cast<long>(y) * sheet.pitch + piece.x;
+      };
+      std::memcpy(at(frameSheet_), at(groundSheet_),
+                  static_cast<std::size_t>(piece.w) * Bitmap::kBytesAPixel);
+    }
+  }
 }
 
 void SoftwareCanvas::draw(const Stamp& stamp, Bitmap& bitmap) {
