@@ -21,8 +21,8 @@ struct Framing {
   PixelSize shown;  // The canvas it is shown on, with bands where their ratios differ.
 };
 
-// Play is broken off once this much of a kitchen has been seen.
-constexpr double kKitchenSeconds = 12;
+// Play in the busiest kitchen is broken off once this much of it has been seen.
+constexpr double kKitchenSeconds = 40;
 
 class Stop : public std::exception {};
 
@@ -87,6 +87,7 @@ class DamageTest : public testing::TestWithParam<Framing> {
   long framesPainted = 0;
 };
 
+// From the launch, by the map and the hub, through a whole level and back.
 TEST_P(DamageTest, TheRoadOfALevelLooksAsIfPaintedWhole) {
   player::Navigator navigator(hands);
   try {
@@ -94,7 +95,9 @@ TEST_P(DamageTest, TheRoadOfALevelLooksAsIfPaintedWhole) {
     navigator.openHub(1, player::Tab::Levels);
     navigator.select(1);
     navigator.startSelected();
-    playKitchenForAWhile();
+    EXPECT_TRUE(player::playKitchen(hands).isWon);
+    // Through the level's end, its rewards and back to the level list.
+    navigator.openHub(1, player::Tab::Levels);
   } catch (const Stop&) {
   }
   EXPECT_GT(frames, 1000);
@@ -113,7 +116,7 @@ TEST_P(DamageTest, TheBusiestKitchenLooksAsIfPaintedWhole) {
     playKitchenForAWhile();
   } catch (const Stop&) {
   }
-  EXPECT_GT(frames, 600);
+  EXPECT_GT(frames, 2000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Framings, DamageTest,
