@@ -66,6 +66,9 @@ void DesktopGame::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: isOpen_ = false; break;
     case SDL_WINDOWEVENT: handle(event.window); break;
+    // What the renderer showed is gone.
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: painter_.repaintWhole(); break;
     case SDL_MOUSEMOTION:
       if (isTouching_)
         input.touchMoved(window_.toNearestInDesignSpace(event.motion.x, event.motion.y));

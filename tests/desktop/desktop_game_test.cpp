@@ -1,0 +1,58 @@
+// The game in a window of SDL's dummy driver, which has pixels but shows them nowhere.
+#include "desktop/desktop_game.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/director.h"
+#include "rig/rig.h"
+#include "scratch_folder.h"
+
+namespace desktop {
+namespace {
+
+class DesktopGameTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  // Runs frames until a second has passed with none of them painted.
+  void settle() {
+    for (int frame = 0, still = 0; frame < 3000 && still < 60; ++frame) {
+      const long painted = game.painter().framesPainted();
+      game.runFrame(engine::Director::kTick);
+      still = game.painter().framesPainted() == painted ? still + 1 : 0;
+    }
+  }
+
+  ScratchFolder save;
+  ScratchFolder config;
+  DesktopGame game{rig::resourceFolder(), save.path(), config.path()};
+};
+
+// What the window showed may be gone, so the frame after is painted whole though nothing changed;
+// the frame after that, nothing again.
+TEST_F(DesktopGameTest, AWindowEventThatMayLoseThePictureBringsOneWholeFrame) {
+  const std::vector<std::pair<Uint32, Uint8>> events{
+      {SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED},
+      {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED},
+      {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED},
+      {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MAXIMIZED},
+      {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SHOWN},
+      {SDL_RENDER_TARGETS_RESET, 0},
+      {SDL_RENDER_DEVICE_RESET, 0}};
+  settle();
+  for (const auto& [type, windowEvent] : events) {
+    const long painted = game.painter().framesPainted();
+    SDL_Event event{.type = type};
+    if (type == SDL_WINDOWEVENT) event.window = {.type = type, .windowID = 1, .event = windowEvent};
+    SDL_PushEvent(&event);
+    game.runFrame(engine::Director::kTick);
+    game.runFrame(engine::Director::kTick);
+    EXPECT_EQ(game.painter().framesPainted(), painted + 1) << type << ", " << int{windowEvent};
+  }
+}
+
+}  // namespace
+}  // namespace desktop
