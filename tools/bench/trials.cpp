@@ -74,8 +74,8 @@ void drawing() {
 }
 
 // The campaign from its beginning, few of its frames drawn to save time. Memory rises and falls
-// with the screen that shows, so it is read in the level list, after a whole second of that was
-// drawn.
+// with the screen that shows, so it is read in the level list, after two whole seconds of that
+// were drawn: long enough for the heap to have been trimmed once, as it is every 120 frames drawn.
 void endurance() {
   constexpr int kEarly = 10;
   constexpr int kLate = 100;
@@ -85,7 +85,7 @@ void endurance() {
   std::vector<double> memory;
   const auto readMemory = [&](const player::SubLevelResult&) {
     game.drawsEvery = 1;
-    game.wait(1);
+    game.wait(2);
     game.drawsEvery = kDrawsEvery;
     memory.push_back(mebibytesNow());
   };
