@@ -12,7 +12,11 @@ using namespace engine;
 
 constexpr Uint32 kOpaqueBlack = 0xff000000;
 
-const bool hasWideVectors = __builtin_cpu_supports("avx2");
+// Asked while the program starts, before the processor's features may have been looked up.
+const bool hasWideVectors = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
 bool isFourAtATime = hasWideVectors;
 // Many small pieces take longer to copy and show one by one than the box around them.
 constexpr std::size_t kMostPiecesShown = 24;
