@@ -1,21 +1,27 @@
 #include "desktop/save_file.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace desktop {
 namespace {
 
+namespace fs = std::filesystem;
+using Kind = SaveOutcome::Kind;
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-Database open(const std::filesystem::path& file, int flags) {
+// A handle can stand for a file that could not be opened, so that its error can still be read.
+Database open(const fs::path& file, int flags, std::chrono::milliseconds wait) {
   sqlite3* handle = nullptr;
-  const int status = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
-  Database database(handle, sqlite3_close);
-  if (status != SQLITE_OK) database.reset();
-  return database;
+  sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+  if (handle) sqlite3_busy_timeout(handle, static_cast<int>(wait.count()));
+  return {handle, sqlite3_close};
 }
 
 Statement prepare(const Database& database, const char* sql) {
@@ -24,13 +30,57 @@ Statement prepare(const Database& database, const char* sql) {
   return {handle, sqlite3_finalize};
 }
 
-bool execute(const Database& database, const char* sql) {
-  return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
 std::string textOf(const Statement& statement) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
   return text ? text : "";
+}
+
+std::string lowerFirst(std::string text) {
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(text[0]));
+  return text;
+}
+
+SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
+
+// What SQLite's last error says of the file, as opposed to of the machine.
+SaveOutcome outcomeOf(const Database& database) {
+  if (!database) return {Kind::Unreadable, "there is not enough memory"};
+  const int error = sqlite3_errcode(database.get());
+  const int system = sqlite3_system_errno(database.get());
+  switch (error & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return {};
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:  // Such as a table of ours that is not there.
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE: return damaged();
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return {Kind::Busy, "another program is using it"};
+    case SQLITE_FULL: return {Kind::Full, "the disk is full"};
+  }
+  if (system == ENOSPC || system == EDQUOT || system == EFBIG) {
+    return {Kind::Full, "the disk is full"};
+  }
+  if ((error & 0xff) == SQLITE_READONLY && system == 0) {
+    return {Kind::Unreadable, "it can only be read"};
+  }
+  return {Kind::Unreadable, system ? systemReason(system) : lowerFirst(sqlite3_errstr(error))};
+}
+
+// SQLite would wait for ever on a named pipe, and has nothing to say about a folder but that it
+// is damaged. Its journal, which it would play into the file, is held to the same.
+SaveOutcome checkKind(const fs::path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return {Kind::Unreadable, systemReason(errno)};
+  if (!S_ISREG(status.st_mode)) return {Kind::Unreadable, "it is not a file"};
+  const fs::path journal = file.string() + "-journal";
+  if (stat(journal.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    return {Kind::Unreadable, "its journal " + journal.filename().string() + " is not a file"};
+  }
+  return {};
 }
 
 // The sum of each entry's FNV-1a hash, so that their order does not matter.
@@ -44,6 +94,10 @@ sqlite3_int64 checksum(const SavedValues& values) {
     sum += hash;
   }
   return static_cast<sqlite3_int64>(sum);
+}
+
+bool execute(const Database& database, const char* sql) {
+  return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 // Closing the database rolls back a transaction that has failed half way.
@@ -69,45 +123,83 @@ bool write(const Database& database, const SavedValues& changes, const SavedValu
   return sqlite3_step(seal.get()) == SQLITE_DONE && execute(database, "COMMIT");
 }
 
+SaveOutcome written(const Database& database, const SavedValues& changes, const SavedValues& all) {
+  if (sqlite3_errcode(database.get()) != SQLITE_OK) return outcomeOf(database);
+  if (write(database, changes, all)) return {};
+  const SaveOutcome outcome = outcomeOf(database);
+  return outcome ? SaveOutcome{Kind::Unreadable, "it could not be written"} : outcome;
+}
+
 }  // namespace
 
-std::optional<SavedValues> readSaveFile(const std::filesystem::path& file) {
+std::string systemReason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM: return "permission is denied";
+    case EROFS: return "the disk is read-only";
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return "the disk is full";
+    case ENOENT: return "it is not there";
+  }
+  return lowerFirst(std::strerror(error));
+}
+
+SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait) {
+  if (SaveOutcome kind = checkKind(file); !kind) return {std::move(kind)};
   // Writable, so that a transaction cut off by a crash can be rolled back.
-  const Database database = open(file, SQLITE_OPEN_READWRITE);
-  if (!database) return std::nullopt;
+  const Database database = open(file, SQLITE_OPEN_READWRITE, wait);
+  if (sqlite3_errcode(database.get()) != SQLITE_OK) return {outcomeOf(database)};
   const int wasReadOnly = sqlite3_db_readonly(database.get(), "main");
   const Statement check = prepare(database, "PRAGMA integrity_check");
-  if (!check || sqlite3_step(check.get()) != SQLITE_ROW || textOf(check) != "ok")
-    return std::nullopt;
+  if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+    const SaveOutcome outcome = outcomeOf(database);
+    return {outcome ? damaged() : outcome};
+  }
+  if (textOf(check) != "ok") return {damaged()};
   // One byte of the header can pass that check and forbid every write to come.
-  if (sqlite3_db_readonly(database.get(), "main") != wasReadOnly) return std::nullopt;
+  if (sqlite3_db_readonly(database.get(), "main") != wasReadOnly) return {damaged()};
 
   const Statement rows = prepare(database, "SELECT key, value FROM entries");
   const Statement seal = prepare(database, "SELECT value FROM checksum");
-  if (!rows || !seal || sqlite3_step(seal.get()) != SQLITE_ROW) return std::nullopt;
-  SavedValues values;
-  while (sqlite3_step(rows.get()) == SQLITE_ROW) {
-    values[textOf(rows)] = sqlite3_column_int(rows.get(), 1);
+  if (!rows || !seal || sqlite3_step(seal.get()) != SQLITE_ROW) {
+    const SaveOutcome outcome = outcomeOf(database);
+    return {outcome ? damaged() : outcome};
   }
-  if (sqlite3_column_int64(seal.get(), 0) != checksum(values)) return std::nullopt;
-  return values;
+  SaveReading reading;
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    reading.values[textOf(rows)] = sqlite3_column_int(rows.get(), 1);
+  }
+  if (step != SQLITE_DONE) return {outcomeOf(database)};
+  if (sqlite3_column_int64(seal.get(), 0) != checksum(reading.values)) return {damaged()};
+  return reading;
 }
 
-bool replaceSaveFile(const std::filesystem::path& file, const SavedValues& all) {
+std::optional<SavedValues> readSaveFile(const fs::path& file) {
+  SaveReading reading = inspectSaveFile(file, kWriteWait);
+  if (!reading.outcome) return std::nullopt;
+  return std::move(reading.values);
+}
+
+SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all) {
   const std::string draft = file.string() + ".new";
   std::error_code error;
   // A journal left over from another file would be played into this one.
-  for (const std::string& stale : {draft, draft + "-journal"})
-    std::filesystem::remove(stale, error);
-  if (!write(open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), all, all)) return false;
-  std::filesystem::remove(file.string() + "-journal", error);
-  std::filesystem::rename(draft, file, error);
-  return !error;
+  for (const std::string& stale : {draft, draft + "-journal"}) fs::remove(stale, error);
+  const SaveOutcome outcome =
+      written(open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kWriteWait), all, all);
+  if (!outcome) return outcome;
+  fs::remove(file.string() + "-journal", error);
+  fs::rename(draft, file, error);
+  if (error) return {Kind::Unreadable, error.message()};
+  return {};
 }
 
-bool updateSaveFile(const std::filesystem::path& file, const SavedValues& changes,
-                    const SavedValues& all) {
-  return write(open(file, SQLITE_OPEN_READWRITE), changes, all);
+SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& changes, const SavedValues& all,
+                           std::chrono::milliseconds wait) {
+  if (SaveOutcome kind = checkKind(file); !kind) return kind;
+  return written(open(file, SQLITE_OPEN_READWRITE, wait), changes, all);
 }
 
 }  // namespace desktop

@@ -4,38 +4,72 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <iostream>
-#include <utility>
 
 #include "engine/fault.h"
 #include "engine/message_box.h"
 
 namespace desktop {
+namespace {
 
 namespace fs = std::filesystem;
+using Kind = SaveOutcome::Kind;
 
-SavedStore::SavedStore(const fs::path& folder)
+// Whether the file is there, where the folder may forbid even asking.
+bool isThere(const fs::path& file) {
+  std::error_code error;
+  const bool there = fs::exists(file, error);
+  if (error) {
+    throw engine::Fault("Your saved game, " + file.string() + ", cannot be read: " +
+                        systemReason(error.value()) + ". Nothing has been changed.");
+  }
+  return there;
+}
+
+// The game stops on a file that it cannot read rather than begin again over it.
+[[noreturn]] void stopOn(const fs::path& file, const SaveOutcome& outcome) {
+  if (outcome.kind == Kind::Busy) {
+    throw engine::Fault("Another program is using your saved game, " + file.string() +
+                        ". Close that program, then start the game again.");
+  }
+  throw engine::Fault("Your saved game, " + file.string() + ", cannot be read: " + outcome.reason +
+                      ". Nothing has been changed.");
+}
+
+int openLock(const fs::path& file, int flags) {
+  return open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+}
+
+}  // namespace
+
+SavedStore::Lock::~Lock() {
+  if (handle_ >= 0) close(handle_);
+}
+
+SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWait)
     : folder_(fs::absolute(folder)),
       file_(folder_ / "save.sqlite"),
       lastGoodCopy_(folder_ / "last-good.sqlite") {
   lock();
-  std::error_code error;
-  if (!fs::exists(file_, error)) return;
-  if (auto values = readSaveFile(file_)) {
+  if (!isThere(file_)) {
+    bringBackLastGood(startWait);
+  } else if (SaveReading save = inspectSaveFile(file_, startWait); save.outcome) {
     state_ = FileState::Sound;
-    committed_ = std::move(*values);
+    committed_ = std::move(save.values);
     if (readSaveFile(lastGoodCopy_) != committed_) replaceSaveFile(lastGoodCopy_, committed_);
+  } else if (save.outcome.kind == Kind::Damaged) {
+    restore(startWait);
   } else {
-    restore();
+    stopOn(file_, save.outcome);
   }
   load(committed_);
 }
 
-SavedStore::~SavedStore() {
-  if (lock_ >= 0) close(lock_);
-}
+SavedStore::~SavedStore() = default;
 
-// The folder itself is locked, which works even where nothing can be written.
+// The folder can be locked where nothing can be written in it, and a file in it where the folder
+// cannot be listed. Each is taken where it can be, so that two copies always meet on one of them.
 void SavedStore::lock() {
   std::error_code error;
   fs::create_directories(folder_, error);
@@ -43,58 +77,132 @@ void SavedStore::lock() {
     throw engine::Fault("The folder for the saved game, " + folder_.string() +
                         ", cannot be made: " + error.message() + '.');
   }
-  lock_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    close(lock_);
-    throw engine::Fault("Another copy of the game is already running on the saved game in " +
-                        folder_.string() + ". Close it first.");
+  std::string refusal;
+  const auto take = [&](int handle) {
+    if (handle < 0) {
+      refusal = systemReason(errno);
+      return;
+    }
+    locks_.emplace_back(handle);
+    if (flock(handle, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EWOULDBLOCK) {
+      throw engine::Fault("Another copy of the game is already running on the saved game in " +
+                          folder_.string() + ". Close it first.");
+    }
+    refusal = systemReason(errno);
+    locks_.pop_back();
+  };
+  take(openLock(folder_, O_RDONLY | O_DIRECTORY));
+  const fs::path lockFile = folder_ / "lock";
+  const int writable = openLock(lockFile, O_RDWR | O_CREAT);
+  take(writable >= 0 ? writable : openLock(lockFile, O_RDONLY));
+  if (locks_.empty()) {
+    throw engine::Fault("The saved game in " + folder_.string() +
+                        " cannot be kept from a second copy of the game: " + refusal +
+                        ". Check that the folder can be read and written.");
   }
 }
 
-void SavedStore::restore() {
-  state_ = FileState::Damaged;
-  const auto lastGood = readSaveFile(lastGoodCopy_);
-  notices_.push_back(std::string("Your saved game was damaged and has been set aside. ") +
-                     (lastGood ? "The last good copy has taken its place."
-                               : "There was no good copy, so a new game begins."));
-  committed_ = lastGood.value_or(SavedValues{});
-  persist({});
+// The save is gone, by hand or by a tool, and its last good copy is all that is left of it.
+void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
+  if (!isThere(lastGoodCopy_)) return;  // A new game.
+  SaveReading lastGood = inspectSaveFile(lastGoodCopy_, wait);
+  if (lastGood.outcome.kind == Kind::Damaged) {
+    const fs::path aside = setAside(lastGoodCopy_);
+    if (aside.empty()) {
+      throw engine::Fault("Your saved game is missing, and its last good copy, " +
+                          lastGoodCopy_.string() +
+                          ", is damaged and cannot be set aside. Nothing has been changed.");
+    }
+    notices_.push_back(
+        "Your saved game was missing, and its last good copy was damaged. It has "
+        "been set aside as " +
+        aside.filename().string() + ", and a new game begins.");
+    return;
+  }
+  if (!lastGood.outcome) stopOn(lastGoodCopy_, lastGood.outcome);
+  committed_ = std::move(lastGood.values);
+  notices_.emplace_back("Your saved game was missing. The last good copy has taken its place.");
+  if (const SaveOutcome outcome = write({}); !outcome) tellOfFailure(outcome);
 }
 
-// Copied rather than moved: a crash must never leave the folder without a save file.
-bool SavedStore::setDamagedFileAside() {
+void SavedStore::restore(std::chrono::milliseconds wait) {
+  state_ = FileState::Damaged;
+  SaveReading lastGood{{Kind::Damaged, ""}, {}};
+  if (isThere(lastGoodCopy_)) lastGood = inspectSaveFile(lastGoodCopy_, wait);
+  if (lastGood.outcome.kind != Kind::Damaged && !lastGood.outcome) {
+    stopOn(lastGoodCopy_, lastGood.outcome);
+  }
+  committed_ = std::move(lastGood.values);
+  const SaveOutcome outcome = write({});
+  const std::string instead = lastGood.outcome ? "The last good copy has taken its place."
+                                               : "There was no good copy, so a new game begins.";
+  notices_.push_back(setAside_.empty()
+                         ? "Your saved game was damaged. " + instead +
+                               " The damaged file will be set aside as soon as it can be."
+                         : "Your saved game was damaged and has been set aside as " +
+                               setAside_.filename().string() + ". " + instead);
+  if (!outcome) tellOfFailure(outcome);
+}
+
+// Copied rather than moved: a crash must never leave the folder without a save file. Nothing when
+// the copy could not be made.
+fs::path SavedStore::setAside(const fs::path& damaged) {
   std::error_code error;
   fs::path aside;
   for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) {
     aside = folder_ / engine::format("damaged-%d.sqlite", n);
   }
-  if (fs::copy_file(file_, aside, error)) return true;
+  if (fs::copy_file(damaged, aside, error)) return aside;
   fs::remove(aside, error);
-  return false;
+  return {};
 }
 
-bool SavedStore::write(const SavedValues& changes) {
+SaveOutcome SavedStore::write(const SavedValues& changes) {
   std::error_code error;
-  if (!fs::exists(file_, error)) state_ = FileState::Absent;
-  if (state_ == FileState::Sound) return updateSaveFile(file_, changes, committed_);
-  if (state_ == FileState::Damaged && !setDamagedFileAside()) return false;
+  const bool isSaved = fs::exists(file_, error);
+  if (error) return {Kind::Unreadable, systemReason(error.value())};
+  if (!isSaved) state_ = FileState::Absent;
+  if (state_ == FileState::Sound) {
+    // Once a program is seen to hold the file, frames no longer wait for it.
+    SaveOutcome outcome = updateSaveFile(
+        file_, changes, committed_, isHeldByAnother_ ? std::chrono::milliseconds() : kWriteWait);
+    isHeldByAnother_ = outcome.kind == Kind::Busy;
+    if (outcome.kind != Kind::Damaged) return outcome;
+    // Damaged as the game runs: set aside like a file found so at the start, and told.
+    state_ = FileState::Damaged;
+    isDamagedInPlay_ = true;
+  }
+  if (state_ == FileState::Damaged) {
+    setAside_ = setAside(file_);
+    if (setAside_.empty()) return {Kind::Unreadable, "the damaged file cannot be set aside"};
+    if (std::exchange(isDamagedInPlay_, false)) {
+      notices_.push_back("Your saved game was damaged as the game ran, and has been set aside as " +
+                         setAside_.filename().string() + ". Your progress is saved afresh.");
+    }
+  }
   state_ = FileState::Absent;
   fs::create_directories(folder_, error);
-  if (!replaceSaveFile(file_, committed_)) return false;
+  if (SaveOutcome outcome = replaceSaveFile(file_, committed_); !outcome) return outcome;
   state_ = FileState::Sound;
   if (!fs::exists(lastGoodCopy_, error)) fs::copy_file(file_, lastGoodCopy_, error);
-  return true;
+  return {};
 }
 
 bool SavedStore::persist(const SavedValues& changes) {
   for (const auto& [key, value] : changes) committed_[key] = value;
-  if (write(changes)) return true;
-  if (!std::exchange(hasToldOfFailure_, true)) {
-    notices_.emplace_back(
-        "Your progress cannot be saved: the disk may be full or the folder read-only. "
-        "The game keeps it in memory and will go on trying.");
-  }
-  return false;
+  const SaveOutcome outcome = write(changes);
+  if (!outcome) tellOfFailure(outcome);
+  return static_cast<bool>(outcome);
+}
+
+void SavedStore::tellOfFailure(const SaveOutcome& outcome) {
+  if (std::exchange(hasToldOfFailure_, true)) return;
+  notices_.push_back((outcome.kind == Kind::Busy
+                          ? "Your progress cannot be saved just now: another program is using " +
+                                file_.filename().string()
+                          : "Your progress cannot be saved: " + outcome.reason) +
+                     ". The game keeps it in memory and will go on trying.");
 }
 
 void SavedStore::tellPlayer() {

@@ -1,7 +1,9 @@
 // The store that players get: a save file in a folder, with the last good copy beside it. A damaged
-// file is set aside and never overwritten, and a write that fails is tried again.
+// file is set aside and never overwritten, and a write that fails is tried again. A file that is
+// busy or cannot be read is never taken for a damaged one: the game will not start on it.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "desktop/save_file.h"
@@ -11,8 +13,13 @@ namespace desktop {
 
 class SavedStore : public engine::Store {
  public:
-  // Throws a Fault when the folder cannot be made, or another copy of the game has it.
-  explicit SavedStore(const std::filesystem::path& folder);
+  // How long the start waits for another program to let go of the save.
+  static constexpr std::chrono::milliseconds kStartWait{5000};
+
+  // Throws a Fault when the folder cannot be made, another copy of the game has it, or the save
+  // or its last good copy cannot be read.
+  explicit SavedStore(const std::filesystem::path& folder,
+                      std::chrono::milliseconds startWait = kStartWait);
   SavedStore(const SavedStore&) = delete;
   SavedStore& operator=(const SavedStore&) = delete;
   ~SavedStore() override;
@@ -23,17 +30,36 @@ class SavedStore : public engine::Store {
  private:
   enum class FileState { Absent, Damaged, Sound };
 
+  // An open file that holds a lock, let go of with the store or when its making fails half way.
+  class Lock {
+   public:
+    explicit Lock(int handle) : handle_(handle) {}
+    Lock(Lock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+    Lock& operator=(Lock&&) = delete;
+    ~Lock();
+
+    int handle() const { return handle_; }
+
+   private:
+    int handle_;
+  };
+
   bool persist(const SavedValues& changes) override;
   void lock();
-  void restore();
-  bool setDamagedFileAside();
-  bool write(const SavedValues& changes);
+  void restore(std::chrono::milliseconds wait);
+  void bringBackLastGood(std::chrono::milliseconds wait);
+  std::filesystem::path setAside(const std::filesystem::path& damaged);
+  SaveOutcome write(const SavedValues& changes);
+  void tellOfFailure(const SaveOutcome& outcome);
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
   std::filesystem::path lastGoodCopy_;
-  int lock_ = -1;
+  std::vector<Lock> locks_;
   FileState state_ = FileState::Absent;
+  std::filesystem::path setAside_;  // Where the damaged save went, once it has.
+  bool isDamagedInPlay_ = false;
+  bool isHeldByAnother_ = false;
   SavedValues committed_;
   std::vector<std::string> notices_;
   bool hasToldOfFailure_ = false;

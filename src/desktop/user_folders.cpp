@@ -1,18 +1,33 @@
 #include "desktop/user_folders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
+
+#include "engine/fault.h"
 
 namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
 
+// Where HOME is not set, the user's entry in the password database tells the home folder.
+fs::path home() {
+  if (const char* set = std::getenv("HOME"); set && set[0]) return set;
+  if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && entry->pw_dir[0]) {
+    return entry->pw_dir;
+  }
+  throw engine::Fault(
+      "Your home folder is not known: HOME is not set, and your user has no home "
+      "in the password database.");
+}
+
 // A relative path in the variable is to be ignored.
 fs::path folderOf(const char* variable, const char* usualUnderHome) {
   const char* set = std::getenv(variable);
   if (set && set[0] == '/') return fs::path(set) / "brackmoor";
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / usualUnderHome / "brackmoor";
+  return home() / usualUnderHome / "brackmoor";
 }
 
 }  // namespace
