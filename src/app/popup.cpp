@@ -34,9 +34,9 @@ Popup::Popup(std::string_view className, const Look& look)
 }
 
 bool Popup::beginClose(const Closing& closing, Callback closingStep) {
+  if (!closing.sound.empty()) playSound(closing.sound);
   if (std::exchange(isClosing_, true)) return false;
   if (closing.shieldsControls) add(std::make_unique<TouchShield>(), kShieldOrder);
-  if (!closing.sound.empty()) playSound(closing.sound);
   if (closing.inputLock > 0) lockInputFor(closing.inputLock);
   after(closing.seconds, std::move(closingStep));
   return true;

@@ -33,7 +33,8 @@ class Popup : public GameLayer {
   Layer& content() { return content_; }
   Node& dim() { return dim_; }
   // Begins to close, and runs the closing step when the time is up; the parts' shrinking is the
-  // caller's. False, with nothing done, when the popup is closing already.
+  // caller's. False when the popup is closing already: then only the closing sound plays again, as
+  // it does at every close.
   bool beginClose(const Closing& closing, Callback closingStep);
 
  private:

@@ -36,11 +36,11 @@ Setting_Popup::Setting_Popup()
 }
 
 void Setting_Popup::CloseMethod() {
-  // The switches still switch meanwhile.
-  if (!beginClose({.inputLock = 0, .shieldsControls = false}, [this] { removeFromParent(); })) {
-    return;
-  }
+  // The switches still switch meanwhile, and a further tap on the close is heard as the first.
+  const bool begins =
+      beginClose({.inputLock = 0, .shieldsControls = false}, [this] { removeFromParent(); });
   playSound("Popup_Close.mp3");
+  if (!begins) return;
   popOut(close_, 0.05);
   popOut(effects_, 0.2);
   popOut(music_, 0.3);

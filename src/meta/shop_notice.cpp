@@ -56,8 +56,9 @@ void ShopNotice::showMessage(std::string_view text, CloseAction onOk) {
 }
 
 void ShopNotice::close(std::string_view closeSound) {
-  if (std::exchange(isClosing_, true)) return;
+  // Every tap is heard, though the notice goes once.
   if (!closeSound.empty()) playSound(closeSound);
+  if (std::exchange(isClosing_, true)) return;
   panel_.stopActions();
   panel_.run(sequence({noticeWobble(), call([this] { removeFromParent(); })}));
 }

@@ -1,4 +1,7 @@
 // Lessons and booster introductions, played by tapping where the hand points.
+#include <cmath>
+#include <map>
+
 #include "kitchen_fixture.h"
 
 namespace game::kitchens {
@@ -30,6 +33,59 @@ class Tutorial : public KitchenTest {
     }
     return taps;
   }
+
+  // Taps where the hand points until nothing is pending, which the serve that ends a lesson of the
+  // noodle bar makes so.
+  void finishNoodleLesson() {
+    for (int taps = 0; taps < 10 && game.get("FirstTimePA1") != kNothingPending; ++taps) {
+      game.wait(2);
+      game.tap(fingertip());
+    }
+    ASSERT_EQ(game.get("FirstTimePA1"), kNothingPending);
+  }
+
+  // In seconds from the serve.
+  struct WalkOut {
+    bool toTheLeft = false;
+    double from = 0;
+    double goneAt = 0;
+    double nextOrderAt = 0;
+  };
+  // Follows the customer who was just served at that place of the counter frame by frame, until
+  // it has gone and the next customer's order shows.
+  WalkOut watchWalkOut(int counterSlot) {
+    const float atCounter = onScreen(design().counter.slots[counterSlot - 1]).x;
+    const auto customers = [this] {
+      std::vector<rig::Shown> shown = game.shown();
+      std::erase_if(shown, [](const rig::Shown& one) { return !one.picture.starts_with("PA_Ch"); });
+      return shown;
+    };
+    const std::vector<rig::Shown> atFirst = customers();
+    const auto standing = std::ranges::find_if(atFirst, [atCounter](const rig::Shown& one) {
+      return std::abs(one.centre().x - atCounter) < 1;
+    });
+    if (standing == atFirst.end()) {
+      ADD_FAILURE() << "no customer at counter place " << counterSlot;
+      return {};
+    }
+    const std::string picture = standing->picture;
+    WalkOut walk;
+    for (double time = kFrame; time < 12 && !walk.nextOrderAt; time += kFrame) {
+      game.wait(kFrame);
+      const std::optional<rig::Shown> seen = game.find(picture);
+      if (!walk.from && (!seen || seen->centre().x != atCounter)) {
+        walk.from = time;
+        walk.toTheLeft = seen && seen->centre().x < atCounter;
+      }
+      if (!walk.goneAt && !seen) walk.goneAt = time;
+      if (walk.goneAt && ordersShown() == 1) walk.nextOrderAt = time;
+    }
+    return walk;
+  }
+
+  static constexpr double kFrame = 1 / 60.0;
+  static constexpr double kLeaveDelay = 0.7;
+  static constexpr int kNothingPending = 1000;
 };
 
 TEST_F(Tutorial, EveryLessonIsFinishedByFollowingTheHandAndTheLevelGoesOn) {
@@ -73,8 +129,6 @@ TEST_F(Tutorial, EveryLessonIsFinishedByFollowingTheHandAndTheLevelGoesOn) {
 // left after a second's rest. The next one is called when the walk ends, or, in the lessons of
 // levels 7 and 8, as it begins.
 TEST_F(Tutorial, AToppingLessonsCustomerHurriesOff) {
-  constexpr double kFrame = 1 / 60.0;
-  constexpr double kLeaveDelay = 0.7;
   const struct {
     int level;
     int code;
@@ -82,33 +136,43 @@ TEST_F(Tutorial, AToppingLessonsCustomerHurriesOff) {
   } lessons[] = {{3, 2, false}, {5, 3, false}, {7, 4, true}, {8, 5, true}};
   for (const auto& lesson : lessons) {
     SCOPED_TRACE(lesson.level);
-    game.set("FirstTimePA1", 1000);
+    game.set("FirstTimePA1", kNothingPending);
     play(lesson.level, ordering({{lesson.code}, {1}, {1}}));
-    for (int taps = 0; taps < 10 && game.get("FirstTimePA1") != 1000; ++taps) {
-      game.wait(2);
-      game.tap(fingertip());
-    }
-    ASSERT_EQ(game.get("FirstTimePA1"), 1000);
+    finishNoodleLesson();
 
-    const auto customer = [this] {
-      std::vector<rig::Shown> shown = game.shown();
-      std::erase_if(shown, [](const rig::Shown& one) { return !one.picture.starts_with("PA_Ch"); });
-      return shown;
-    };
-    const float atCounter = customer().at(0).centre().x;
-    double walksFrom = 0, goneAt = 0, nextOrderAt = 0;
-    for (double time = kFrame; time < 12 && !nextOrderAt; time += kFrame) {
-      game.wait(kFrame);
-      const auto seen = customer();
-      if (!walksFrom && (seen.empty() || seen[0].centre().x != atCounter)) walksFrom = time;
-      if (!goneAt && seen.empty()) goneAt = time;
-      if (goneAt && ordersShown() == 1) nextOrderAt = time;
-    }
-    EXPECT_THAT(walksFrom, testing::AnyOf(testing::DoubleNear(kLeaveDelay, 1.5 * kFrame),
-                                          testing::DoubleNear(kLeaveDelay + 1, 1.5 * kFrame)));
-    EXPECT_LE(goneAt - walksFrom, 1);
-    const double calledAt = lesson.callsNextAtOnce ? kLeaveDelay : walksFrom + 1;
-    EXPECT_NEAR(nextOrderAt, calledAt + kUntilOrder, 2.5 * kFrame);
+    const WalkOut walk = watchWalkOut(3);
+    EXPECT_NEAR(walk.from, kLeaveDelay + (walk.toTheLeft ? 1 : 0), 1.5 * kFrame);
+    EXPECT_LE(walk.goneAt - walk.from, 1);
+    const double calledAt = lesson.callsNextAtOnce ? kLeaveDelay : walk.from + 1;
+    EXPECT_NEAR(walk.nextOrderAt, calledAt + kUntilOrder, 2.5 * kFrame);
+  }
+}
+
+// On the first visit the second customer, whose pasta ends the lesson, still leaves as the lesson
+// has it: in a second, to the right at once, or to the left after a second's rest while it hops for
+// four. Only the end of that walk calls the next customer.
+TEST_F(Tutorial, TheFirstVisitsSecondCustomerHurriesOffAndThenCallsTheNext) {
+  const struct {
+    bool toTheLeft;
+    double walksFrom;
+    double callsAfter;  // the start of the walk
+  } exits[] = {{false, kLeaveDelay, 1}, {true, kLeaveDelay + 1, 4}};
+  std::map<bool, WalkOut> seen;  // The side is drawn as the level begins.
+  for (int plays = 0; plays < 10 && seen.size() < 2; ++plays) {
+    game.set("FirstTimePA1", kFirstVisit);
+    play(1, ordering({{1}, {6}, {1}, {1}}));
+    game.tap(kScreenCentre);
+    finishNoodleLesson();
+    const WalkOut walk = watchWalkOut(2);
+    seen.emplace(walk.toTheLeft, walk);
+  }
+  for (const auto& exit : exits) {
+    SCOPED_TRACE(exit.toTheLeft ? "to the left" : "to the right");
+    ASSERT_TRUE(seen.contains(exit.toTheLeft));
+    const WalkOut& walk = seen[exit.toTheLeft];
+    EXPECT_NEAR(walk.from, exit.walksFrom, 1.5 * kFrame);
+    EXPECT_LE(walk.goneAt - walk.from, 1);
+    EXPECT_NEAR(walk.nextOrderAt, walk.from + exit.callsAfter + kUntilOrder, 2.5 * kFrame);
   }
 }
 

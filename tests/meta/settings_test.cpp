@@ -39,6 +39,22 @@ TEST_F(SettingsTest, ASwitchTappedWhileThePopupClosesStillSwitches) {
   EXPECT_TRUE(isBackOnMap());
 }
 
+TEST_F(SettingsTest, EachCloseTapIsHeardButThePopupClosesOnce) {
+  openFromMap("MLS_Setting.png");
+  takeSounds();
+  tap("Setting_Close.png");
+  wait(0.05);
+  tap("Setting_Close.png");
+  EXPECT_THAT(takeSounds(), testing::ElementsAre("PopupCloseSound.wav", "Popup_Close.mp3",
+                                                 "PopupCloseSound.wav", "Popup_Close.mp3"));
+  wait(0.22);
+  EXPECT_FALSE(shows("Setting_Close.png")) << "the close began again";
+  wait(0.18);
+  EXPECT_TRUE(hasLayer("Setting_Popup"));
+  wait(0.05);
+  EXPECT_TRUE(isBackOnMap());
+}
+
 TEST_F(SettingsTest, TheTitleFollowsADragButNotASlippedClick) {
   openFromMap("MLS_Setting.png");
   const Vec2 home = findText("Setting")->centre();

@@ -95,6 +95,43 @@ TEST_F(ShopTest, AnInfoCoversTheShopUntilItHasClosed) {
   EXPECT_EQ(get("TotalRuby"), 350);
 }
 
+TEST_F(ShopTest, EachTapOnANoticesCloseIsHeardButTheNoticeGoesOnce) {
+  constexpr auto kInfo = "SS_Booster_Info.png", kMessage = "NotEnoughPopup.png";
+  constexpr auto kAsk = "SS_Booster_Que_Icon.png", kPrice = "SS_Booster_PriceButton.png";
+  constexpr auto kOk = "NotEnoughOK.png", kHeard = "PopupCloseSound.wav";
+  const struct {
+    const char* card;
+    const char* opener;
+    int gems;
+    std::string_view close;
+    const char* notice;
+    std::vector<std::string> heard;  // at each tap
+  } notices[] = {
+      {"Get 2nd Chance", kAsk, 500, kClose, kInfo, {kHeard}},
+      {"Add Customer", kPrice, 500, kOk, kMessage, {kHeard}},
+      {"Add Customer", kPrice, 149, kOk, kMessage, {}},
+  };
+  for (const auto& one : notices) {
+    SCOPED_TRACE(testing::Message() << one.card << " with " << one.gems << " gems");
+    set("TotalRuby", one.gems);
+    openShop();
+    tapOnCard(one.card, one.opener);
+    wait(1);
+    ASSERT_TRUE(shows(one.notice));
+    takeSounds();
+    tap(one.close);
+    wait(0.05);
+    tap(one.close);
+    std::vector<std::string> twice = one.heard;
+    twice.insert(twice.end(), one.heard.begin(), one.heard.end());
+    EXPECT_EQ(takeSounds(), twice);
+    wait(0.5);
+    EXPECT_TRUE(shows(one.notice));
+    wait(0.05);
+    EXPECT_FALSE(shows(one.notice)) << "the close began again";
+  }
+}
+
 TEST_F(ShopTest, EachPreLevelLessonLeadsFromTheLevelListThroughTheShopToPlay) {
   const std::tuple<int, std::string_view, std::string_view, bool*> lessons[] = {
       {16, "LevelStart_Booster_Burn.png", "TotalBurnProofBooster", &state.BurnproofUse},

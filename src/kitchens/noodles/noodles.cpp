@@ -158,6 +158,13 @@ Lesson noodleLesson(int stage, const std::vector<LessonStep>& then) {
   return lesson;
 }
 
+// The pasta that ends the lesson still sends its customer off as the first visit has it.
+Staging firstVisit() {
+  Staging staging = firstVisitStaging();
+  staging.outlastsLesson = true;
+  return staging;
+}
+
 // The lesson's customer hurries off in a second.
 Staging toppingStaging(std::vector<int> stages, NextArrival next = NextArrival::AfterWalkOut) {
   return {.stages = std::move(stages),
@@ -229,7 +236,7 @@ KitchenDesign noodlesKitchen() {
       .guidance = {.stageKey = "FirstTimePA1",
                    .shadeScale = 2,
                    .lessons = lessons(),
-                   .stagings = {firstVisitStaging(), toppingStaging({kEggStage, kTomatoStage}),
+                   .stagings = {firstVisit(), toppingStaging({kEggStage, kTomatoStage}),
                                 toppingStaging({kMeatballStage, kBroccoliStage},
                                                NextArrival::AtOnce)}},
   };
