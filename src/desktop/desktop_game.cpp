@@ -54,6 +54,7 @@ void DesktopGame::run() {
 
 void DesktopGame::runFrame(double seconds) {
   for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+  window_.fitWithItsFrame();
   if (!director_.isRunning()) return;
   director_.advance(seconds);
   store_.tellPlayer();

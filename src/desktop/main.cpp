@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "desktop/desktop_game.h"
+#include "desktop/message_window.h"
 #include "desktop/user_folders.h"
 #include "engine/fault.h"
 
@@ -18,10 +19,10 @@ std::filesystem::path resourceFolder() {
 // Every reason to stop ends up here: a second copy on the same save, a save folder that cannot be
 // made, level data that breaks the format, a resource that is missing or damaged. A game started
 // from a desktop menu has no terminal, so the reason shows in a window as well, where there is a
-// display to show it on. The window is gone by now, and SDL opens the box on its own.
+// display to show it on. The game's window is gone by now.
 void tellWhyItStopped(const std::string& reason) {
   std::cerr << "Brackmoor: " << reason << '\n';
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brackmoor", reason.c_str(), nullptr);
+  desktop::showMessageWindow("Brackmoor", reason);
 }
 
 }  // namespace

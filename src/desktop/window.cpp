@@ -98,6 +98,11 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
   }
   SDL_SetWindowMinimumSize(window_.get(), WindowPlace::kSmallest, WindowPlace::kSmallest);
   if (const Surface pixels{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_.get(), pixels.get());
+  // The window manager most often tells the frame as it puts the window on screen, and the game is
+  // then laid out for the fitted window.
+  unfitted_ = {place_.width, place_.height};
+  SDL_PumpEvents();
+  fitWithItsFrame();
 }
 
 std::unique_ptr<Canvas> Window::canvas() {
@@ -137,6 +142,35 @@ void Window::noteResized() {
   }
 }
 
+void Window::fitWithItsFrame() {
+  // A maximised window has a frame of another shape, and is of the window manager's size.
+  if (!unfitted_ || SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) return;
+  SDL_Rect window{};
+  SDL_GetWindowPosition(window_.get(), &window.x, &window.y);
+  SDL_GetWindowSize(window_.get(), &window.w, &window.h);
+  FrameSides frame;
+  SDL_Rect usable{};
+  // Another size is the player's own. A driver that cannot tell the frame has none to fit.
+  if (PixelSize{window.w, window.h} != *unfitted_ ||
+      SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom,
+                               &frame.right) != 0 ||
+      SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &usable) != 0) {
+    unfitted_.reset();
+    return;
+  }
+  // Not framed yet, or never where no window manager runs.
+  if (frame == FrameSides{}) return;
+  unfitted_.reset();
+  const SDL_Rect fitted = fittedWithItsFrame(window, usable, frame);
+  if (fitted.w != window.w || fitted.h != window.h) {
+    SDL_SetWindowSize(window_.get(), fitted.w, fitted.h);
+  }
+  if (fitted.x != window.x || fitted.y != window.y) {
+    SDL_SetWindowPosition(window_.get(), fitted.x, fitted.y);
+  }
+  noteResized();
+}
+
 WindowPlace Window::place() const { return place_; }
 
 std::optional<engine::Vec2> Window::toDesignSpace(int x, int y) const {
@@ -164,6 +198,18 @@ engine::Vec2 inDesignSpace(SDL_Point point, PixelSize window, float ratio) {
               static_cast<float>(picture.w),
           engine::kDesignSize.height *
               (1 - static_cast<float>(point.y - picture.y) / static_cast<float>(picture.h))};
+}
+
+SDL_Rect fittedWithItsFrame(SDL_Rect window, SDL_Rect usable, FrameSides frame) {
+  const auto fit = [](int start, int length, int from, int room, int before, int after) {
+    length = std::max(WindowPlace::kSmallest, std::min(length, room - before - after));
+    // Where there is no room for the whole frame, its top and left stay on the screen.
+    start = std::max(from + before, std::min(start, from + room - after - length));
+    return std::pair{start, length};
+  };
+  const auto [x, w] = fit(window.x, window.w, usable.x, usable.w, frame.left, frame.right);
+  const auto [y, h] = fit(window.y, window.h, usable.y, usable.h, frame.top, frame.bottom);
+  return {x, y, w, h};
 }
 
 }  // namespace desktop

@@ -25,6 +25,20 @@ struct Display {
 // ratio between bands. Outside the design space for a point in a band.
 engine::Vec2 inDesignSpace(SDL_Point point, PixelSize window, float ratio);
 
+// How far the window manager's frame reaches out from each side of a window, in points.
+struct FrameSides {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  friend bool operator==(const FrameSides&, const FrameSides&) = default;
+};
+
+// Where a window is to lie, and how large, for it and its frame to fit within the usable part of
+// the screen: made smaller and moved only as far as that needs. Never smaller than the smallest
+// window, which then shows its title bar.
+SDL_Rect fittedWithItsFrame(SDL_Rect window, SDL_Rect usable, FrameSides frame);
+
 class Window {
  public:
   Window(const engine::Application& application, const std::filesystem::path& icon,
@@ -39,6 +53,10 @@ class Window {
   engine::Size layoutSize() const;
   // To be called whenever its size has changed.
   void noteResized();
+  // The window manager frames the window only once it is on screen, and a remembered size that
+  // fitted the screen may then leave the frame's foot off it. To be called at each frame: the
+  // window is fitted once its frame is known, while it still has the size it opened at.
+  void fitWithItsFrame();
   WindowPlace place() const;
   // The picture keeps this width to height ratio, between bands.
   void keepRatio(float ratio) { ratio_ = ratio; }
@@ -54,6 +72,8 @@ class Window {
   Renderer renderer_;
   float ratio_ = 0;
   WindowPlace place_;
+  // Until it has been fitted to its frame, or been given another size.
+  std::optional<PixelSize> unfitted_;
 };
 
 }  // namespace desktop

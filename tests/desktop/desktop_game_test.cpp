@@ -54,5 +54,22 @@ TEST_F(DesktopGameTest, AWindowEventThatMayLoseThePictureBringsOneWholeFrame) {
   }
 }
 
+// The dummy driver's screen is 1024 x 768, and it has no frames.
+TEST(DesktopGameWindow, ARememberedWindowLargerThanTheScreenOpensAndIsKeptWithinIt) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const ScratchFolder save;
+  const ScratchFolder config;
+  writeWindowPlace(
+      config.path() / "window",
+      {.width = 3000, .height = 2000, .isMaximised = false, .lastWidth = 3000, .lastHeight = 2000});
+  {
+    DesktopGame game{rig::resourceFolder(), save.path(), config.path()};
+    game.runFrame(engine::Director::kTick);
+  }
+  EXPECT_EQ(config.read("window"),
+            "width 1024\nheight 768\nmaximised 0\nlast-width 1024\nlast-height 768\n");
+}
+
 }  // namespace
 }  // namespace desktop

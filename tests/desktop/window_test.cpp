@@ -55,6 +55,28 @@ TEST(Letterbox, AClickOnAButtonStillPressesIt) {
   EXPECT_TRUE(game.hasLayer("Setting_Popup"));
 }
 
+// Where the window manager's frame would reach off the usable part of the screen, the window is
+// made smaller or moved, as little as will do.
+TEST(WindowPlace, IsFittedWithItsFrameWithinTheUsablePartOfTheScreen) {
+  constexpr FrameSides kFrame{.top = 20, .left = 1, .bottom = 5, .right = 1};
+  const struct {
+    const char* what;
+    SDL_Rect window;
+    SDL_Rect usable;
+    SDL_Rect fitted;
+  } cases[] = {
+      {"as large as the screen", {1, 20, 1280, 800}, {0, 0, 1280, 800}, {1, 20, 1278, 775}},
+      {"already within", {141, 120, 1000, 600}, {0, 0, 1280, 800}, {141, 120, 1000, 600}},
+      {"its foot off the screen", {100, 300, 1000, 600}, {0, 0, 1280, 800}, {100, 195, 1000, 600}},
+      {"under a panel", {1, 20, 1280, 770}, {0, 30, 1280, 770}, {1, 50, 1278, 745}},
+      {"on a second screen", {3000, 20, 1280, 800}, {1920, 0, 1280, 800}, {1921, 20, 1278, 775}},
+      {"a screen smaller than any window", {5, 60, 240, 240}, {0, 0, 200, 200}, {1, 20, 240, 240}},
+  };
+  for (const auto& [what, window, usable, fitted] : cases) {
+    EXPECT_EQ(sidesOf(fittedWithItsFrame(window, usable, kFrame)), sidesOf(fitted)) << what;
+  }
+}
+
 TEST(WindowPlace, IsKeptAndADamagedFileGivesTheUsualWindow) {
   ScratchFolder folder;
   const auto file = folder.path() / "config" / "window";

@@ -8,8 +8,8 @@
 
 #include "bench/gauges.h"
 #include "bench/trials.h"
-#include "bench/virtual_display.h"
 #include "rig/command_line.h"
+#include "virtual_display.h"
 
 namespace {
 

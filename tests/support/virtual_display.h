@@ -1,0 +1,53 @@
+// An X server without a screen, for a machine that has no display. While it lives, DISPLAY names
+// it.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+class VirtualDisplay {
+ public:
+  // Throws when Xvfb is not installed or does not start.
+  VirtualDisplay() {
+    int ends[2];
+    if (pipe(ends) != 0 || (server_ = fork()) < 0) {
+      throw std::runtime_error("cannot start a process");
+    }
+    if (server_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      // It complains of every display that it finds taken.
+      dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+      execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0",
+             "1920x1080x24", "-nolisten", "tcp", "-noreset", nullptr);
+      _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    // The server finds a free display, and writes its number once it is ready.
+    std::string number;
+    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) number += digit;
+    close(ends[0]);
+    if (number.empty()) {
+      kill(server_, SIGTERM);
+      waitpid(server_, nullptr, 0);
+      throw std::runtime_error(
+          "there is no DISPLAY, and Xvfb is missing or does not start (Debian package: xvfb)");
+    }
+    setenv("DISPLAY", (':' + number).c_str(), true);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  ~VirtualDisplay() {
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+
+ private:
+  pid_t server_ = 0;
+};
