@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -13,8 +14,28 @@
 namespace desktop {
 namespace {
 
+constexpr std::size_t kLongestLine = 72;
+
+// SDL breaks a message's lines only where it holds a line break, and a long path would otherwise
+// stretch the window past the screen.
+std::string wrapped(const std::string& text) {
+  std::string lines;
+  std::size_t lineStart = 0;
+  for (std::size_t word = 0; word < text.size();) {
+    const std::size_t end = std::min(text.find(' ', word), text.size());
+    if (word > lineStart && end - lineStart > kLongestLine) {
+      lines.back() = '\n';
+      lineStart = word;
+    }
+    lines.append(text, word, end - word);
+    if (end < text.size()) lines += ' ';
+    word = end + 1;
+  }
+  return lines;
+}
+
 void show(const std::string& title, const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(text).c_str(), nullptr);
 }
 
 // Every process of the group, this one last.
