@@ -2,6 +2,7 @@
 
 import json
 import os
+import random
 import subprocess
 import tempfile
 import unittest
@@ -19,6 +20,34 @@ def answers(script, *options):
     result = run(script, *options)
     assert result.returncode == 0, result.stderr
     return [json.loads(line) for line in result.stdout.splitlines()]
+
+
+def strict_json(line):
+    """Only what the standard allows: UTF-8, and no NaN or Infinity."""
+
+    def refuse(constant):
+        raise ValueError(f"not JSON: {constant}")
+
+    return json.loads(line.decode("utf-8"), parse_constant=refuse)
+
+
+# What an answer may echo: broken UTF-8 of every kind (a stray continuation, a sequence cut off, an
+# overlong form, a surrogate, above U+10FFFF), control characters, JSON's own quote and backslash,
+# and characters beyond ASCII, which are to come through as they are.
+JUNK = [b"\xff", b"\x80", b"\xc3", b"\xe2\x82", b"\xc0\xaf", b"\xed\xa0\x80", b"\xf4\x90\x80\x80",
+        b"\x00", b"\x01", b"\x1b", b"\x7f", b"\r", b"\t", b'"', b"\\", b"\\u0000", b"{",
+        "\u00e9".encode(), "\U0001f600".encode()]
+WORDS = ["launch", "set", "get", "level", "wait", "tap", "press", "drag", "back", "scene", "sounds",
+         "ads", "skip", "shot", "TotalCoin", "ready", "burnproof", "1", "0.25", "-3"]
+
+
+def fuzzed_line(chance):
+    words = [chance.choice(WORDS).encode() for _ in range(chance.randint(1, 5))]
+    for _ in range(chance.randint(0, 3)):
+        word = chance.randrange(len(words))
+        at = chance.randint(0, len(words[word]))
+        words[word] = words[word][:at] + chance.choice(JUNK) + words[word][at:]
+    return b" ".join(words)
 
 
 class Drive(unittest.TestCase):
@@ -66,6 +95,33 @@ class Drive(unittest.TestCase):
         self.assertNotEqual(result.returncode, 0)
         self.assertEqual(result.stdout, "{}\n")
         self.assertIn("Level_3_2", result.stderr)
+
+    def test_every_answer_is_one_line_of_json_whatever_the_input(self):
+        chance = random.Random(23)
+        lines = [fuzzed_line(chance) for _ in range(400)]
+        result = subprocess.run([DRIVE], input=b"".join(line + b"\n" for line in lines),
+                                capture_output=True, cwd=self.folder)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        replies = result.stdout.split(b"\n")
+        self.assertEqual((len(replies), replies[-1]), (len(lines) + 1, b""))
+        for line, reply in zip(lines, replies):
+            with self.subTest(line=line, reply=reply):
+                self.assertIsInstance(strict_json(reply), dict)
+
+    def test_an_error_echoes_the_line_as_text_with_what_is_no_utf8_marked(self):
+        mark = "\ufffd"
+        echoes = [
+            (b"say \xc3\xa9 \xf0\x9f\x98\x80", "say \u00e9 \U0001f600"),
+            (b'say "\\ \x01\x1f\x7f', 'say "\\ \x01\x1f\x7f'),
+            (b"say \xff\xc3 \x80", f"say {mark * 2} {mark}"),
+            # A sequence cut short reads as one mark; one that can never be right, a mark a byte.
+            (b"say \xe2\x82 \xe2\x82\xac", f"say {mark} \u20ac"),
+            (b"say \xc0\xaf \xed\xa0\x80 \xf4\x90", f"say {mark * 2} {mark * 3} {mark * 2}"),
+        ]
+        lines = b"".join(line + b"\n" for line, _ in echoes)
+        result = subprocess.run([DRIVE], input=lines, capture_output=True)
+        replies = [strict_json(reply) for reply in result.stdout.splitlines()]
+        self.assertEqual(replies, [{"error": "bad command: " + text} for _, text in echoes])
 
 
 if __name__ == "__main__":
