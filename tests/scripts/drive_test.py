@@ -2,6 +2,7 @@
 
 import json
 import os
+import plistlib
 import random
 import subprocess
 import tempfile
@@ -9,6 +10,7 @@ import unittest
 from pathlib import Path
 
 DRIVE = os.environ["DRIVE"]
+RESOURCES = Path(os.environ["RESOURCES"])
 
 
 def run(script, *options):
@@ -90,10 +92,11 @@ class Drive(unittest.TestCase):
 
     def test_a_fault_ends_it_with_a_message(self):
         levels = self.folder / "levels.plist"
-        levels.write_text("<plist><dict><key>Vendalix_Data</key><dict/></dict></plist>")
-        result = run("launch; level 3 2; scene", "--levels", levels)
+        broken = "<dict><key>Level_3_2</key><dict/></dict>"
+        levels.write_text(f"<plist><dict><key>Vendalix_Data</key>{broken}</dict></plist>")
+        result = run("get TotalCoin; launch; scene", "--levels", levels)
         self.assertNotEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, "{}\n")
+        self.assertEqual(result.stdout, '{"value": 0}\n')
         self.assertIn("Level_3_2", result.stderr)
 
     def test_every_answer_is_one_line_of_json_whatever_the_input(self):
@@ -122,6 +125,22 @@ class Drive(unittest.TestCase):
         result = subprocess.run([DRIVE], input=lines, capture_output=True)
         replies = [strict_json(reply) for reply in result.stdout.splitlines()]
         self.assertEqual(replies, [{"error": "bad command: " + text} for _, text in echoes])
+
+    def test_a_level_without_data_is_refused_and_the_game_goes_on_as_it_was(self):
+        shipped = plistlib.loads((RESOURCES / "Customer_Item_Marlowick.plist").read_bytes())
+        del shipped["Vendalix_Data"]["Level_3_2"]
+        levels = self.folder / "levels.plist"
+        levels.write_bytes(plistlib.dumps(shipped))
+        refused = [(121, 2, ()), (121, 3, ()), (122, 1, ()), (135, 2, ()), (150, 3, ()),
+                   (3, 2, ("--levels", levels))]
+        for level, sub_level, options in refused:
+            with self.subTest(level=level, sub_level=sub_level, options=options):
+                refusal = f"level {level} {sub_level}"
+                script = f"launch; wait 1; scene; {refusal}; scene; level 121 1; scene"
+                before, error, after, opened, kitchen = answers(script, *options)[2:]
+                self.assertEqual(error["error"], f"the level data has no Level_{level}_{sub_level}")
+                self.assertEqual(after, before)
+                self.assertEqual((opened, kitchen["layers"]), ({}, ["PlayArea_6"]))
 
 
 if __name__ == "__main__":

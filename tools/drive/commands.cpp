@@ -51,6 +51,9 @@ void openLevel(Rig& rig, const Words& words) {
   require(level >= 1 && level <= game::kRestaurants.back().lastLevel && subLevel >= 1 &&
               subLevel <= game::kSubLevels,
           "no such level");
+  // Refused before anything starts, so that the game goes on as it was.
+  require(rig.hasLevelData(level, subLevel),
+          engine::format("the level data has no Level_%d_%d", level, subLevel));
   const auto named = [&](const char* booster) { return std::ranges::count(words, booster) > 0; };
   const rig::PreLevelBoosters boosters{named("burnproof"), named("instantcook"),
                                        named("doublemoney")};

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/level_data.h"
 #include "app/restaurants.h"
 #include "app/routes.h"
 #include "app/shared_state.h"
@@ -59,6 +60,13 @@ void Rig::set(std::string_view key, int value) {
     if (game::state.SelectedSubLevel != 0) game::state.SelectedLevel = chosen;
   }
   settle();
+}
+
+bool Rig::hasLevelData(int level, int subLevel) const {
+  const Property& data = director().resources().propertyList(game::kLevelDataFile);
+  const Property* levels = data.find("Vendalix_Data");
+  // Data without its levels is the game's to report.
+  return !levels || levels->find(format("Level_%d_%d", level, subLevel));
 }
 
 void Rig::level(int level, int subLevel, PreLevelBoosters boosters) {

@@ -39,6 +39,8 @@ class Rig : public Controls {
 
   // Puts a level of one's own in the level data, for the next launch.
   void defineLevel(int level, int subLevel, game::LevelData data);
+  // Whether the level data that the game has read has an entry for the sub-level, sound or not.
+  bool hasLevelData(int level, int subLevel) const;
   // Starts the game, as a new process would if it is running already. The splash screen shows.
   void launch();
   bool isLaunched() const { return application_ != nullptr; }
