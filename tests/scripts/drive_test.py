@@ -4,6 +4,8 @@ import json
 import os
 import plistlib
 import random
+import resource
+import signal
 import subprocess
 import tempfile
 import unittest
@@ -13,13 +15,14 @@ DRIVE = os.environ["DRIVE"]
 RESOURCES = Path(os.environ["RESOURCES"])
 
 
-def run(script, *options):
+def run(script, *options, limit=None):
     lines = "".join(f"{command.strip()}\n" for command in script.split(";"))
-    return subprocess.run([DRIVE, *options], input=lines, capture_output=True, text=True)
+    return subprocess.run([DRIVE, *options], input=lines, capture_output=True, text=True,
+                          preexec_fn=limit)
 
 
-def answers(script, *options):
-    result = run(script, *options)
+def answers(script, *options, limit=None):
+    result = run(script, *options, limit=limit)
     assert result.returncode == 0, result.stderr
     return [json.loads(line) for line in result.stdout.splitlines()]
 
@@ -31,6 +34,16 @@ def strict_json(line):
         raise ValueError(f"not JSON: {constant}")
 
     return json.loads(line.decode("utf-8"), parse_constant=refuse)
+
+
+def largest_file(size):
+    """For the child: files stop growing at that size, as on a full disk."""
+
+    def limit():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+
+    return limit
 
 
 # What an answer may echo: broken UTF-8 of every kind (a stray continuation, a sequence cut off, an
@@ -141,6 +154,31 @@ class Drive(unittest.TestCase):
                 self.assertEqual(error["error"], f"the level data has no Level_{level}_{sub_level}")
                 self.assertEqual(after, before)
                 self.assertEqual((opened, kitchen["layers"]), ({}, ["PlayArea_6"]))
+
+    def test_a_shot_or_a_set_that_cannot_be_written_answers_an_error(self):
+        saves = self.folder / "saves"
+        full, cut_short = largest_file(0), largest_file(10000)
+        shots = [
+            ("a full disk", self.folder / "full.png", full),
+            ("a disk that fills up", self.folder / "cut short.png", cut_short),
+            ("a missing folder", self.folder / "missing" / "shot.png", None),
+            ("a folder in its place", self.folder, None),
+        ]
+        for case, shot, limit in shots:
+            with self.subTest(case):
+                script = f"launch; shot {shot}; scene"
+                error, scene = answers(script, limit=limit)[1:]
+                self.assertEqual(list(error), ["error"])
+                self.assertEqual(scene["layers"], ["MainScreen"])
+                self.assertFalse(shot.is_file())
+
+        answers("launch; set TotalCoin 7", "--save", saves / "old")
+        for case, save in (("before the first save", "new"), ("with a save", "old")):
+            with self.subTest(f"a full disk {case}"):
+                script = "launch; set TotalCoin 5; get TotalCoin"
+                error, kept = answers(script, "--save", saves / save, limit=full)[1:]
+                self.assertEqual(list(error), ["error"])
+                self.assertEqual(kept, {"value": 5})
 
 
 if __name__ == "__main__":

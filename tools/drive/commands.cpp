@@ -66,6 +66,13 @@ int storedValue(const std::string& word) {
   return word == "true" ? 1 : word == "false" ? 0 : parseNumber<int>(word);
 }
 
+void setValue(Rig& rig, const Words& words) {
+  rig.set(words[1], storedValue(words[2]));
+  // The store keeps the value in play and tries again each frame, but it was not written durably.
+  require(rig.isSaved(words[1]),
+          "cannot save " + words[1] + ": the disk may be full or the folder read-only");
+}
+
 }  // namespace
 
 std::string answer(Rig& rig, const std::string& line) {
@@ -82,7 +89,7 @@ std::string answer(Rig& rig, const std::string& line) {
   if (is("launch", 0)) {
     rig.launch();
   } else if (is("set", 2)) {
-    rig.set(words[1], storedValue(words[2]));
+    setValue(rig, words);
   } else if (words[0] == "level" && words.size() >= 3) {
     openLevel(rig, words);
   } else if (is("wait", 1)) {
