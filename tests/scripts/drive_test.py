@@ -2,23 +2,67 @@
 
 import json
 import os
+import plistlib
+import random
+import resource
+import signal
 import subprocess
 import tempfile
 import unittest
 from pathlib import Path
 
 DRIVE = os.environ["DRIVE"]
+RESOURCES = Path(os.environ["RESOURCES"])
 
 
-def run(script, *options):
+def run(script, *options, limit=None):
     lines = "".join(f"{command.strip()}\n" for command in script.split(";"))
-    return subprocess.run([DRIVE, *options], input=lines, capture_output=True, text=True)
+    return subprocess.run([DRIVE, *options], input=lines, capture_output=True, text=True,
+                          preexec_fn=limit)
 
 
-def answers(script, *options):
-    result = run(script, *options)
+def answers(script, *options, limit=None):
+    result = run(script, *options, limit=limit)
     assert result.returncode == 0, result.stderr
     return [json.loads(line) for line in result.stdout.splitlines()]
+
+
+def strict_json(line):
+    """Only what the standard allows: UTF-8, and no NaN or Infinity."""
+
+    def refuse(constant):
+        raise ValueError(f"not JSON: {constant}")
+
+    return json.loads(line.decode("utf-8"), parse_constant=refuse)
+
+
+def largest_file(size):
+    """For the child: files stop growing at that size, as on a full disk."""
+
+    def limit():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+
+    return limit
+
+
+# What an answer may echo: broken UTF-8 of every kind (a stray continuation, a sequence cut off, an
+# overlong form, a surrogate, above U+10FFFF), control characters, JSON's own quote and backslash,
+# and characters beyond ASCII, which are to come through as they are.
+JUNK = [b"\xff", b"\x80", b"\xc3", b"\xe2\x82", b"\xc0\xaf", b"\xed\xa0\x80", b"\xf4\x90\x80\x80",
+        b"\x00", b"\x01", b"\x1b", b"\x7f", b"\r", b"\t", b'"', b"\\", b"\\u0000", b"{",
+        "\u00e9".encode(), "\U0001f600".encode()]
+WORDS = ["launch", "set", "get", "level", "wait", "tap", "press", "drag", "back", "scene", "sounds",
+         "ads", "skip", "shot", "TotalCoin", "ready", "burnproof", "1", "0.25", "-3"]
+
+
+def fuzzed_line(chance):
+    words = [chance.choice(WORDS).encode() for _ in range(chance.randint(1, 5))]
+    for _ in range(chance.randint(0, 3)):
+        word = chance.randrange(len(words))
+        at = chance.randint(0, len(words[word]))
+        words[word] = words[word][:at] + chance.choice(JUNK) + words[word][at:]
+    return b" ".join(words)
 
 
 class Drive(unittest.TestCase):
@@ -61,11 +105,80 @@ class Drive(unittest.TestCase):
 
     def test_a_fault_ends_it_with_a_message(self):
         levels = self.folder / "levels.plist"
-        levels.write_text("<plist><dict><key>Vendalix_Data</key><dict/></dict></plist>")
-        result = run("launch; level 3 2; scene", "--levels", levels)
+        broken = "<dict><key>Level_3_2</key><dict/></dict>"
+        levels.write_text(f"<plist><dict><key>Vendalix_Data</key>{broken}</dict></plist>")
+        result = run("get TotalCoin; launch; scene", "--levels", levels)
         self.assertNotEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, "{}\n")
+        self.assertEqual(result.stdout, '{"value": 0}\n')
         self.assertIn("Level_3_2", result.stderr)
+
+    def test_every_answer_is_one_line_of_json_whatever_the_input(self):
+        chance = random.Random(23)
+        lines = [fuzzed_line(chance) for _ in range(400)]
+        result = subprocess.run([DRIVE], input=b"".join(line + b"\n" for line in lines),
+                                capture_output=True, cwd=self.folder)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        replies = result.stdout.split(b"\n")
+        self.assertEqual((len(replies), replies[-1]), (len(lines) + 1, b""))
+        for line, reply in zip(lines, replies):
+            with self.subTest(line=line, reply=reply):
+                self.assertIsInstance(strict_json(reply), dict)
+
+    def test_an_error_echoes_the_line_as_text_with_what_is_no_utf8_marked(self):
+        mark = "\ufffd"
+        echoes = [
+            (b"say \xc3\xa9 \xf0\x9f\x98\x80", "say \u00e9 \U0001f600"),
+            (b'say "\\ \x01\x1f\x7f', 'say "\\ \x01\x1f\x7f'),
+            (b"say \xff\xc3 \x80", f"say {mark * 2} {mark}"),
+            # A sequence cut short reads as one mark; one that can never be right, a mark a byte.
+            (b"say \xe2\x82 \xe2\x82\xac", f"say {mark} \u20ac"),
+            (b"say \xc0\xaf \xed\xa0\x80 \xf4\x90", f"say {mark * 2} {mark * 3} {mark * 2}"),
+        ]
+        lines = b"".join(line + b"\n" for line, _ in echoes)
+        result = subprocess.run([DRIVE], input=lines, capture_output=True)
+        replies = [strict_json(reply) for reply in result.stdout.splitlines()]
+        self.assertEqual(replies, [{"error": "bad command: " + text} for _, text in echoes])
+
+    def test_a_level_without_data_is_refused_and_the_game_goes_on_as_it_was(self):
+        shipped = plistlib.loads((RESOURCES / "Customer_Item_Marlowick.plist").read_bytes())
+        del shipped["Vendalix_Data"]["Level_3_2"]
+        levels = self.folder / "levels.plist"
+        levels.write_bytes(plistlib.dumps(shipped))
+        refused = [(121, 2, ()), (121, 3, ()), (122, 1, ()), (135, 2, ()), (150, 3, ()),
+                   (3, 2, ("--levels", levels))]
+        for level, sub_level, options in refused:
+            with self.subTest(level=level, sub_level=sub_level, options=options):
+                refusal = f"level {level} {sub_level}"
+                script = f"launch; wait 1; scene; {refusal}; scene; level 121 1; scene"
+                before, error, after, opened, kitchen = answers(script, *options)[2:]
+                self.assertEqual(error["error"], f"the level data has no Level_{level}_{sub_level}")
+                self.assertEqual(after, before)
+                self.assertEqual((opened, kitchen["layers"]), ({}, ["PlayArea_6"]))
+
+    def test_a_shot_or_a_set_that_cannot_be_written_answers_an_error(self):
+        saves = self.folder / "saves"
+        full, cut_short = largest_file(0), largest_file(10000)
+        shots = [
+            ("a full disk", self.folder / "full.png", full),
+            ("a disk that fills up", self.folder / "cut short.png", cut_short),
+            ("a missing folder", self.folder / "missing" / "shot.png", None),
+            ("a folder in its place", self.folder, None),
+        ]
+        for case, shot, limit in shots:
+            with self.subTest(case):
+                script = f"launch; shot {shot}; scene"
+                error, scene = answers(script, limit=limit)[1:]
+                self.assertEqual(list(error), ["error"])
+                self.assertEqual(scene["layers"], ["MainScreen"])
+                self.assertFalse(shot.is_file())
+
+        answers("launch; set TotalCoin 7", "--save", saves / "old")
+        for case, save in (("before the first save", "new"), ("with a save", "old")):
+            with self.subTest(f"a full disk {case}"):
+                script = "launch; set TotalCoin 5; get TotalCoin"
+                error, kept = answers(script, "--save", saves / save, limit=full)[1:]
+                self.assertEqual(list(error), ["error"])
+                self.assertEqual(kept, {"value": 5})
 
 
 if __name__ == "__main__":

@@ -51,6 +51,9 @@ void openLevel(Rig& rig, const Words& words) {
   require(level >= 1 && level <= game::kRestaurants.back().lastLevel && subLevel >= 1 &&
               subLevel <= game::kSubLevels,
           "no such level");
+  // Refused before anything starts, so that the game goes on as it was.
+  require(rig.hasLevelData(level, subLevel),
+          engine::format("the level data has no Level_%d_%d", level, subLevel));
   const auto named = [&](const char* booster) { return std::ranges::count(words, booster) > 0; };
   const rig::PreLevelBoosters boosters{named("burnproof"), named("instantcook"),
                                        named("doublemoney")};
@@ -61,6 +64,13 @@ void openLevel(Rig& rig, const Words& words) {
 
 int storedValue(const std::string& word) {
   return word == "true" ? 1 : word == "false" ? 0 : parseNumber<int>(word);
+}
+
+void setValue(Rig& rig, const Words& words) {
+  rig.set(words[1], storedValue(words[2]));
+  // The store keeps the value in play and tries again each frame, but it was not written durably.
+  require(rig.isSaved(words[1]),
+          "cannot save " + words[1] + ": the disk may be full or the folder read-only");
 }
 
 }  // namespace
@@ -79,7 +89,7 @@ std::string answer(Rig& rig, const std::string& line) {
   if (is("launch", 0)) {
     rig.launch();
   } else if (is("set", 2)) {
-    rig.set(words[1], storedValue(words[2]));
+    setValue(rig, words);
   } else if (words[0] == "level" && words.size() >= 3) {
     openLevel(rig, words);
   } else if (is("wait", 1)) {

@@ -6,7 +6,8 @@
 
 namespace drive {
 
-// Carries out one line and answers in JSON. Throws std::invalid_argument for a bad command.
+// Carries out one line and answers in JSON. Throws std::invalid_argument for a bad command or a
+// value that cannot be saved, and std::system_error for a picture that cannot be written.
 std::string answer(rig::Rig& rig, const std::string& line);
 
 }  // namespace drive

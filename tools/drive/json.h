@@ -7,14 +7,9 @@
 
 namespace drive {
 
-inline std::string jsonText(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += static_cast<unsigned char>(c) < ' ' ? engine::format("\\u%04x", c) : std::string(1, c);
-  }
-  return out + '"';
-}
+// A JSON string of any bytes: whatever is not UTF-8 reads as U+FFFD, one for each broken piece, so
+// that an answer which echoes the input is still valid JSON.
+std::string jsonText(std::string_view text);
 
 inline std::string jsonNumber(float value) {
   const std::string text = engine::format("%g", value);

@@ -39,6 +39,8 @@ class Rig : public Controls {
 
   // Puts a level of one's own in the level data, for the next launch.
   void defineLevel(int level, int subLevel, game::LevelData data);
+  // Whether the level data that the game has read has an entry for the sub-level, sound or not.
+  bool hasLevelData(int level, int subLevel) const;
   // Starts the game, as a new process would if it is running already. The splash screen shows.
   void launch();
   bool isLaunched() const { return application_ != nullptr; }
@@ -47,6 +49,8 @@ class Rig : public Controls {
   // After the launch the mirrored values are loaded again, as at a start.
   void set(std::string_view key, int value);
   int get(std::string_view key) const { return store_->readInt(key); }
+  // Whether the key's value is on disk as the store has it; always so for the store in memory.
+  bool isSaved(std::string_view key) const;
 
   // Short cuts, which launch if need be.
   // The sub-level's kitchen, at time 0 of its set-up.
@@ -57,7 +61,8 @@ class Rig : public Controls {
   engine::Node& emptyScene();
 
   void afterEachFrame(engine::Callback watch) { afterEachFrame_ = std::move(watch); }
-  void shot(const std::filesystem::path& file) { screen_.savePicture(director_->drawings(), file); }
+  // Throws std::system_error when the picture cannot be written whole.
+  void shot(const std::filesystem::path& file);
 
   // The effects started since the last call.
   std::vector<std::string> takeSounds();
@@ -73,6 +78,7 @@ class Rig : public Controls {
   void tick() override;
   void settle() override;
 
+  std::filesystem::path saveFile_;  // Empty for the store in memory.
   StrictHost host_;
   desktop::LoggingPush push_{host_};
   std::unique_ptr<engine::Store> store_;
