@@ -189,7 +189,10 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all) {
   for (const std::string& stale : {draft, draft + "-journal"}) fs::remove(stale, error);
   const SaveOutcome outcome =
       written(open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kWriteWait), all, all);
-  if (!outcome) return outcome;
+  if (!outcome) {
+    for (const std::string& spoilt : {draft, draft + "-journal"}) fs::remove(spoilt, error);
+    return outcome;
+  }
   fs::remove(file.string() + "-journal", error);
   fs::rename(draft, file, error);
   if (error) return {Kind::Unreadable, error.message()};

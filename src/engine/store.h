@@ -22,6 +22,8 @@ class Store {
   // Makes all flushes since the last commit durable together. It runs once a frame, so that a
   // crash can never keep a win and lose its key. What cannot be written stays for the next try.
   void commit();
+  // Whether all that was flushed has been made durable.
+  bool isCommitted() const { return flushed_.empty(); }
 
   const ByName<int>& values() const { return values_; }
 

@@ -187,6 +187,17 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
   }
 }
 
+TEST(SavedStore, AFirstSaveCutShortLeavesNoDraftBehind) {
+  const ScratchFolder folder;
+  {
+    const FullDisk full;
+    SavedStore store(folder.path());
+    commit(store, "TotalCoin", 5);
+  }
+  EXPECT_FALSE(exists(folder.path() / "save.sqlite.new"));
+  EXPECT_FALSE(exists(folder.path() / "save.sqlite"));
+}
+
 TEST(SavedStore, InAReadOnlyFolderTheGameGoesOnFromMemoryAndSavesOnceItCan) {
   for (const bool isDamaged : {false, true}) {
     const ScratchFolder folder;

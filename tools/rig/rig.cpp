@@ -1,6 +1,5 @@
 #include "rig/rig.h"
 
-#include <fstream>
 #include <utility>
 
 #include "app/level_data.h"
@@ -14,22 +13,10 @@ namespace {
 using namespace engine;
 
 constexpr int kSixthKitchen = 6;
-// The saved store's file in its folder.
-constexpr const char* kSaveFile = "save.sqlite";
-// A PNG ends with this chunk, which has no data.
-constexpr std::string_view kPngEnd{"\0\0\0\0IEND\xae\x42\x60\x82", 12};
 
 std::unique_ptr<Store> storeIn(const std::filesystem::path& folder) {
   if (folder.empty()) return std::make_unique<Store>();
   return std::make_unique<desktop::SavedStore>(folder);
-}
-
-bool endsAsPng(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary | std::ios::ate);
-  std::string end(kPngEnd.size(), '\0');
-  return stream && stream.tellg() >= std::ssize(end) &&
-         stream.seekg(-std::ssize(end), std::ios::end).read(end.data(), std::ssize(end)) &&
-         end == kPngEnd;
 }
 
 }  // namespace
@@ -37,10 +24,7 @@ bool endsAsPng(const std::filesystem::path& file) {
 std::filesystem::path resourceFolder() { return BRACKMOOR_RESOURCES; }
 
 Rig::Rig(const Options& options)
-    : saveFile_(options.saveFolder.empty()
-                    ? ""
-                    : std::filesystem::absolute(options.saveFolder) / kSaveFile),
-      host_(options.saveFolder.empty() ? std::filesystem::temp_directory_path()
+    : host_(options.saveFolder.empty() ? std::filesystem::temp_directory_path()
                                        : options.saveFolder),
       store_(storeIn(options.saveFolder)),
       screen_(options.resources, options.frame, host_),
@@ -78,14 +62,6 @@ void Rig::set(std::string_view key, int value) {
   settle();
 }
 
-bool Rig::isSaved(std::string_view key) const {
-  if (saveFile_.empty()) return true;
-  const auto saved = desktop::readSaveFile(saveFile_);
-  if (!saved) return false;
-  const auto entry = saved->find(key);
-  return (entry == saved->end() ? 0 : entry->second) == get(key);
-}
-
 bool Rig::hasLevelData(int level, int subLevel) const {
   const Property& data = director().resources().propertyList(game::kLevelDataFile);
   const Property* levels = data.find("Vendalix_Data");
@@ -114,18 +90,6 @@ Node& Rig::emptyScene() {
   show(std::make_unique<Node>());
   director_->input().setEnabled(true);
   return *director_->scene();
-}
-
-void Rig::shot(const std::filesystem::path& file) {
-  screen_.savePicture(director_->drawings(), file);
-  // The picture writer does not notice a write that fails, as on a full disk, and leaves the file
-  // cut short. What is no file, such as /dev/null, cannot be read back.
-  if (std::filesystem::is_regular_file(file) && !endsAsPng(file)) {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    throw std::system_error(std::make_error_code(std::errc::io_error),
-                            "cannot write " + file.string() + " whole");
-  }
 }
 
 void Rig::show(Scene scene) {

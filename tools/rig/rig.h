@@ -49,8 +49,8 @@ class Rig : public Controls {
   // After the launch the mirrored values are loaded again, as at a start.
   void set(std::string_view key, int value);
   int get(std::string_view key) const { return store_->readInt(key); }
-  // Whether the key's value is on disk as the store has it; always so for the store in memory.
-  bool isSaved(std::string_view key) const;
+  // Whether all that was written has been made durable; always so for the store in memory.
+  bool isSaved() const { return store_->isCommitted(); }
 
   // Short cuts, which launch if need be.
   // The sub-level's kitchen, at time 0 of its set-up.
@@ -62,7 +62,7 @@ class Rig : public Controls {
 
   void afterEachFrame(engine::Callback watch) { afterEachFrame_ = std::move(watch); }
   // Throws std::system_error when the picture cannot be written whole.
-  void shot(const std::filesystem::path& file);
+  void shot(const std::filesystem::path& file) { screen_.savePicture(director_->drawings(), file); }
 
   // The effects started since the last call.
   std::vector<std::string> takeSounds();
@@ -78,7 +78,6 @@ class Rig : public Controls {
   void tick() override;
   void settle() override;
 
-  std::filesystem::path saveFile_;  // Empty for the store in memory.
   StrictHost host_;
   desktop::LoggingPush push_{host_};
   std::unique_ptr<engine::Store> store_;
