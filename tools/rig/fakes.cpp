@@ -81,4 +81,9 @@ Property LevelFiles::readPropertyList(std::string_view name) {
   return root;
 }
 
+std::string LevelFiles::fileName(std::string_view name) const {
+  if (name != game::kLevelDataFile || levelsFile.empty()) return XmlFiles::fileName(name);
+  return levelsFile.string();
+}
+
 }  // namespace rig
