@@ -48,6 +48,7 @@ class DamagedResources : public testing::Test {
   ScratchFolder folder;
 };
 
+// By a sprite, or by the particle file that names it.
 TEST_F(DamagedResources, APictureIsReportedWhenFirstAskedForAndThenHasNoSize) {
   const std::tuple<Spoil, std::string> cases[] = {
       {cutInHalf, "damaged picture BlackBG_2.png"},
@@ -55,13 +56,21 @@ TEST_F(DamagedResources, APictureIsReportedWhenFirstAskedForAndThenHasNoSize) {
       {flipAByte, "damaged picture BlackBG_2.png"},
       {takeAway, "missing picture BlackBG_2.png"},
   };
+  folder.write("Soot.plist",
+               "<plist><dict><key>picture</key><string>BlackBG_2.png</string>"
+               "<key>burst</key><integer>3</integer></dict></plist>");
+  const std::function<void(engine::Node&)> askers[] = {
+      [](engine::Node& scene) { engine::addSprite(scene, "BlackBG_2.png", {}); },
+      [](engine::Node& scene) { engine::addParticles(scene, "Soot.plist", {}); },
+  };
   for (const auto& [how, report] : cases) {
     spoil("BlackBG_2.png", how);
-    rig::Rig rig({.resources = folder.path()});
-    engine::Node& scene = rig.emptyScene();
-    EXPECT_THAT([&] { engine::addSprite(scene, "BlackBG_2.png", {}); },
-                ThrowsMessage<engine::Fault>(HasSubstr(report)));
-    EXPECT_EQ(engine::addSprite(scene, "BlackBG_2.png", {}).size(), engine::Size{});
+    for (const auto& ask : askers) {
+      rig::Rig rig({.resources = folder.path()});
+      engine::Node& scene = rig.emptyScene();
+      EXPECT_THAT([&] { ask(scene); }, ThrowsMessage<engine::Fault>(HasSubstr(report)));
+      EXPECT_EQ(engine::addSprite(scene, "BlackBG_2.png", {}).size(), engine::Size{});
+    }
   }
 }
 
