@@ -58,7 +58,8 @@ class Entries {
 };
 
 Entries allLevels() {
-  return Entries(director().resources().propertyList(kLevelDataFile), kLevelDataFile)
+  return Entries(director().resources().propertyList(kLevelDataFile),
+                 director().ports().files.fileName(kLevelDataFile))
       .inner("Vendalix_Data");
 }
 

@@ -3,6 +3,8 @@
 namespace desktop {
 namespace {
 
+using engine::FileState;
+
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 32;
@@ -10,6 +12,9 @@ constexpr int kAnyChannel = -1;
 constexpr int kEndlessly = -1;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+// Many times the longest piece of music.
+constexpr std::size_t kLargestFile = 64 << 20;
 
 void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 
@@ -22,7 +27,15 @@ void hushAlsa() {
   }
 }
 
+// What cannot be decoded is damaged as well.
+std::string reportOf(FileState file, const char* kind, std::string_view name) {
+  return std::string(file == FileState::Missing ? "missing " : "damaged ") + kind + ' ' +
+         std::string(name);
+}
+
 }  // namespace
+
+FileBytes readSound(const std::filesystem::path& file) { return readFile(file, kLargestFile); }
 
 MixerSound::MixerSound(std::filesystem::path resources, engine::Host& host)
     : resources_(std::move(resources)), host_(host) {
@@ -46,12 +59,15 @@ void MixerSound::playEffect(std::string_view name) {
   if (!isOpen_) return;
   const auto [entry, isNew] = effects_.try_emplace(std::string(name));
   auto& effect = entry->second;
-  if (isNew) effect.reset(Mix_LoadWAV((resources_ / name).c_str()));
-  if (effect) {
-    Mix_PlayChannel(kAnyChannel, effect.get(), 0);
-  } else if (isNew) {
-    host_.reportResource("missing or unreadable sound " + entry->first);
+  if (isNew) {
+    const FileBytes read = readSound(resources_ / name);
+    if (read.state == FileState::Whole) {
+      effect.reset(
+          Mix_LoadWAV_RW(SDL_RWFromConstMem(read.bytes.data(), std::ssize(read.bytes)), 1));
+    }
+    if (!effect) host_.reportResource(reportOf(read.state, "sound", name));
   }
+  if (effect) Mix_PlayChannel(kAnyChannel, effect.get(), 0);
 }
 
 void MixerSound::pauseEffects() {
@@ -73,11 +89,18 @@ void MixerSound::stopEffects() {
 
 void MixerSound::loopMusic(std::string_view name) {
   if (!isOpen_) return;
-  music_.reset(Mix_LoadMUS((resources_ / name).c_str()));
+  // Music is decoded as it plays, from bytes that must last as long.
+  music_.reset();
+  FileBytes read = readSound(resources_ / name);
+  musicBytes_ = std::move(read.bytes);
+  if (read.state == FileState::Whole) {
+    music_.reset(
+        Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), std::ssize(musicBytes_)), 1));
+  }
   if (music_) {
     Mix_PlayMusic(music_.get(), kEndlessly);
   } else {
-    host_.reportResource("missing or unreadable music " + std::string(name));
+    host_.reportResource(reportOf(read.state, "music", name));
   }
 }
 

@@ -3,10 +3,14 @@
 
 #include <SDL_mixer.h>
 
+#include "desktop/file_bytes.h"
 #include "desktop/sdl.h"
 #include "engine/ports.h"
 
 namespace desktop {
+
+// A sound effect's or a piece of music's file, read as the mixer is given it.
+FileBytes readSound(const std::filesystem::path& file);
 
 class MixerSound : public engine::Sound {
  public:
@@ -28,6 +32,7 @@ class MixerSound : public engine::Sound {
   engine::Host& host_;
   bool isOpen_ = false;
   engine::ByName<Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
+  std::string musicBytes_;  // Which the music is decoded from as it plays.
   Owned<Mix_Music, Mix_FreeMusic> music_;
 };
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "desktop/file_bytes.h"
+
 namespace desktop {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kRgb{"\x08\x02\0\0\0", 5};
 constexpr std::string_view kRgba{"\x08\x06\0\0\0", 5};
 constexpr int kLongestSide = 8192;
+// Many times the largest picture that the build makes.
+constexpr std::size_t kLargestFile = 64 << 20;
 
 // Red, green, blue and alpha, worked on side by side.
 using Bytes [[gnu::vector_size(4)]] = Uint8;
@@ -112,11 +116,9 @@ Bytes premultiplied(Channels pixel, bool isOpaque) {
 engine::FileState checkPng(const std::filesystem::path& file) {
   using engine::FileState;
   constexpr std::size_t kChunkFrame = 12;
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return FileState::Missing;
-  std::size_t length = 0;
-  const Owned<void, SDL_free> bytes(SDL_LoadFile(file.c_str(), &length));
-  std::string_view rest(static_cast<const char*>(bytes.get()), bytes ? length : 0);
+  const FileBytes read = readFile(file, kLargestFile);
+  if (read.state != FileState::Whole) return read.state;
+  std::string_view rest = read.bytes;
   if (!rest.starts_with(kSignature)) return FileState::Damaged;
   rest.remove_prefix(kSignature.size());
   if (rest.size() < kChunkFrame || rest.substr(4, 4) != "IHDR") return FileState::Damaged;
@@ -132,9 +134,7 @@ engine::FileState checkPng(const std::filesystem::path& file) {
 }
 
 std::optional<Bitmap> readPng(const std::filesystem::path& file) {
-  std::size_t length = 0;
-  const Owned<void, SDL_free> bytes(SDL_LoadFile(file.c_str(), &length));
-  const auto contents = contentsOf({static_cast<const char*>(bytes.get()), bytes ? length : 0});
+  const auto contents = contentsOf(readFile(file, kLargestFile).bytes);
   if (!contents) return std::nullopt;
   const auto& [size, channels, deflated] = *contents;
 

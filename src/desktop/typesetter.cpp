@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "desktop/file_bytes.h"
 #include "engine/fault.h"
 #include "engine/ports.h"
 
@@ -13,6 +14,8 @@ using namespace engine;
 constexpr int kMeasuringSize = 200;
 constexpr std::size_t kMostFonts = 24;
 constexpr float kBoldness = 0.02f;  // In font sizes, on each side of a stroke.
+// Far more than a font of every script needs.
+constexpr std::size_t kLargestFile = 32 << 20;
 
 // One coat of paint: the letters thickened by `spread` and moved by `offset`.
 struct Coat {
@@ -42,22 +45,17 @@ Uint32 numberAt(std::string_view bytes, std::size_t at) {
 // A font opens even when it has been cut short, and draws what it has lost as nothing. Its table of
 // tables gives each one's place, length and checksum: the sum of its words, in which the head table
 // leaves out the adjustment that it holds for the whole file.
-FileState checkFont(const std::filesystem::path& file) {
+bool isWholeFont(std::string_view bytes) {
   constexpr std::size_t kDirectory = 12;
   constexpr std::size_t kEntry = 16;
   constexpr std::size_t kAdjustment = 8;
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return FileState::Missing;
-  std::size_t length = 0;
-  const Owned<void, SDL_free> loaded(SDL_LoadFile(file.c_str(), &length));
-  const std::string_view bytes(static_cast<const char*>(loaded.get()), loaded ? length : 0);
-  if (bytes.size() < kDirectory) return FileState::Damaged;
+  if (bytes.size() < kDirectory) return false;
   const std::size_t tables = numberAt(bytes, 4) >> 16;
-  if (tables == 0 || bytes.size() < kDirectory + tables * kEntry) return FileState::Damaged;
+  if (tables == 0 || bytes.size() < kDirectory + tables * kEntry) return false;
   for (std::size_t entry = kDirectory; entry < kDirectory + tables * kEntry; entry += kEntry) {
     const std::size_t start = numberAt(bytes, entry + 8);
     const std::size_t size = numberAt(bytes, entry + 12);
-    if (start > bytes.size() || size > bytes.size() - start) return FileState::Damaged;
+    if (start > bytes.size() || size > bytes.size() - start) return false;
     std::string table(bytes.substr(start, size));
     table.resize((size + 3) / 4 * 4);
     if (bytes.substr(entry, 4) == "head" && size >= kAdjustment + 4) {
@@ -65,20 +63,22 @@ FileState checkFont(const std::filesystem::path& file) {
     }
     Uint32 sum = 0;
     for (std::size_t word = 0; word < table.size(); word += 4) sum += numberAt(table, word);
-    if (sum != numberAt(bytes, entry + 4)) return FileState::Damaged;
+    if (sum != numberAt(bytes, entry + 4)) return false;
   }
-  return FileState::Whole;
+  return true;
 }
 
 }  // namespace
 
-Typesetter::Typesetter(std::filesystem::path fontFile) : fontFile_(std::move(fontFile)) {
-  const std::string name = fontFile_.filename().string();
-  switch (checkFont(fontFile_)) {
-    case FileState::Missing: throw Fault("missing font " + name);
-    case FileState::Damaged: throw Fault("damaged font " + name);
-    case FileState::Whole: break;
+Typesetter::Typesetter(const std::filesystem::path& fontFile)
+    : fontName_(fontFile.filename().string()) {
+  // Each size opens the bytes that were checked, never the file again: it may have changed.
+  FileBytes read = readFile(fontFile, kLargestFile);
+  if (read.state == FileState::Missing) throw Fault("missing font " + fontName_);
+  if (read.state == FileState::Damaged || !isWholeFont(read.bytes)) {
+    throw Fault("damaged font " + fontName_);
   }
+  fontBytes_ = std::move(read.bytes);
   TTF_Init();
   font(kMeasuringSize, 0);
 }
@@ -93,8 +93,9 @@ TTF_Font* Typesetter::font(int pixels, int outline) {
   if (fonts_.size() >= kMostFonts && !fonts_.contains(key)) fonts_.clear();
   auto& font = fonts_[key];
   if (!font) {
-    font.reset(TTF_OpenFont(fontFile_.c_str(), pixels));
-    if (!font) throw Fault("missing or unreadable font " + fontFile_.filename().string());
+    font.reset(
+        TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes_.data(), std::ssize(fontBytes_)), 1, pixels));
+    if (!font) throw Fault("unreadable font " + fontName_);
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     TTF_SetFontOutline(font.get(), outline);
   }

@@ -14,7 +14,7 @@ namespace desktop {
 class Typesetter {
  public:
   // Throws a Fault when the font is missing, damaged or cannot be read.
-  explicit Typesetter(std::filesystem::path fontFile);
+  explicit Typesetter(const std::filesystem::path& fontFile);
   Typesetter(const Typesetter&) = delete;
   Typesetter& operator=(const Typesetter&) = delete;
   ~Typesetter();
@@ -29,7 +29,8 @@ class Typesetter {
  private:
   TTF_Font* font(int pixels, int outline);
 
-  std::filesystem::path fontFile_;
+  std::string fontName_;
+  std::string fontBytes_;  // Read by the fonts for as long as they are open.
   std::map<std::pair<int, int>, Owned<TTF_Font, TTF_CloseFont>> fonts_;
 };
 

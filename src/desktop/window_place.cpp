@@ -4,13 +4,20 @@
 #include <map>
 #include <sstream>
 
+#include "desktop/file_bytes.h"
+
 namespace desktop {
 
 namespace fs = std::filesystem;
 
+// Many times the five lines that are written.
+constexpr std::size_t kLargestFile = 4096;
+
 // A line a value: "width 1200".
 std::optional<WindowPlace> readWindowPlace(const fs::path& file) {
-  std::ifstream in(file);
+  const FileBytes read = readFile(file, kLargestFile);
+  if (read.state != engine::FileState::Whole) return std::nullopt;
+  std::istringstream in(read.bytes);
   std::map<std::string, int> values;
   for (std::string line; std::getline(in, line);) {
     std::istringstream words(line);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <pugixml.hpp>
 
+#include "desktop/file_bytes.h"
 #include "engine/fault.h"
 
 namespace desktop {
@@ -11,6 +12,8 @@ namespace {
 using engine::Property;
 
 constexpr int kDeepest = 32;
+// Many times the level data, the largest list that the build makes.
+constexpr std::size_t kLargestFile = 16 << 20;
 
 struct Reader {
   std::string file;
@@ -61,10 +64,11 @@ struct Reader {
 
 Property readXmlPropertyList(const std::filesystem::path& file) {
   Reader reader{.file = file.string()};
+  const FileBytes read = readFile(file, kLargestFile);
+  if (read.state != engine::FileState::Whole) reader.fail(read.problem);
   pugi::xml_document document;
-  const auto result =
-      document.load_file(file.c_str(), pugi::parse_default | pugi::parse_trim_pcdata);
-  if (result.status == pugi::status_file_not_found) reader.fail("the file is missing");
+  const auto result = document.load_buffer(read.bytes.data(), read.bytes.size(),
+                                           pugi::parse_default | pugi::parse_trim_pcdata);
   if (!result) reader.fail(engine::format("%s at byte %td", result.description(), result.offset));
   return reader.value(document.child("plist").first_child(), 0);
 }

@@ -21,9 +21,21 @@ float sane(double value) {
 
 }  // namespace
 
-ParticleEffect::Recipe ParticleEffect::read(std::string_view file) {
+const Property* ParticleEffect::listOf(std::string_view file) {
   Resources& resources = director().resources();
-  const Property& list = resources.propertyList(file);
+  try {
+    const Property& list = resources.propertyList(file);
+    if (!list.find<std::string>("picture")) {
+      throw Fault(std::string(file) + ": no picture is named");
+    }
+    return &list;
+  } catch (const Fault& fault) {
+    resources.report(fault.what());
+    return nullptr;
+  }
+}
+
+ParticleEffect::Recipe ParticleEffect::read(const Property& list) {
   const auto number = [&](std::string_view key, float otherwise) {
     return sane(list.number(key, otherwise));
   };
@@ -32,9 +44,7 @@ ParticleEffect::Recipe ParticleEffect::read(std::string_view file) {
     if (ends && !ends->empty()) return {sane(ends->front().number()), sane(ends->back().number())};
     return {number(key, otherwise), number(key, otherwise)};
   };
-  const auto* pictureName = list.find<std::string>("picture");
-  if (!pictureName) throw Fault(std::string(file) + ": no picture is named");
-  const Picture& picture = resources.picture(*pictureName);
+  const Picture& picture = director().resources().picture(*list.find<std::string>("picture"));
   const auto* additive = list.find<bool>("additive");
   const float rate = std::clamp(number("rate", 0), 0.f, kMostParticles);
   const bool isEndless = rate > 0 && !list.find("duration");
@@ -59,11 +69,9 @@ ParticleEffect::Recipe ParticleEffect::read(std::string_view file) {
 }
 
 ParticleEffect::ParticleEffect(std::string_view file) {
-  try {
-    recipe_ = read(file);
-  } catch (const Fault& fault) {
-    director().resources().report(fault.what());
-  }
+  // Its picture is looked up outside the catch: what a host throws for a missing one goes on to
+  // the caller, rather than being taken for a fault of the file and dropped as told already.
+  if (const Property* list = listOf(file)) recipe_ = read(*list);
   start();
 }
 

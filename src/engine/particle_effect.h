@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/node.h"
+#include "engine/property_list.h"
 
 namespace engine {
 
@@ -39,7 +40,9 @@ class ParticleEffect : public Node {
     float age = 0, life = 0, size = 0, spin = 0;
   };
 
-  static Recipe read(std::string_view file);
+  // Nothing when the file cannot be read or names no picture, which is reported.
+  static const Property* listOf(std::string_view file);
+  static Recipe read(const Property& list);
   void emit();
   void step();
 

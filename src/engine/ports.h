@@ -40,6 +40,8 @@ class Files {
   virtual ~Files() = default;
   // Throws a Fault that names the file when it is missing or does not parse.
   virtual Property readPropertyList(std::string_view name) = 0;
+  // What a fault in the data of a list calls its file: the name, or the file read in its place.
+  virtual std::string fileName(std::string_view name) const { return std::string(name); }
   // Whether a picture's file is there and whole. Its pixels are read only when it is drawn.
   virtual FileState pictureFile(std::string_view name) = 0;
 };

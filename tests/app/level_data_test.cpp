@@ -49,14 +49,15 @@ TEST(LevelData, ThatIsBrokenEndsTheGameByNameAndLeavesTheSaveAlone) {
       {"<key>Item.*</integer>", "", "Level_25_2.*Customer_1"},
       {"<key>Item.*</integer>", "$&$&", "Level_25_2.*Customer_1"},
       {"SmileyAvailble</key><false", "SmileyAvailble</key><true", "Level_25_2.*SmileyAvailble"},
-      {"</plist>", "", "levels.plist"},
+      {"</plist>", "", "at byte"},
   };
   for (const auto& [pattern, replacement, message] : cases) {
     const ScratchFolder folder;
     const std::string text = std::regex_replace(kLevel, std::regex(pattern), replacement);
     rig::Rig rig({.saveFolder = folder.path(), .levelsFile = folder.write("levels.plist", text)});
-    EXPECT_THAT([&] { rig.launch(); },
-                testing::ThrowsMessage<Fault>(testing::ContainsRegex(message)));
+    // The file that was read, not the one that is shipped.
+    EXPECT_THAT([&] { rig.launch(); }, testing::ThrowsMessage<Fault>(testing::ContainsRegex(
+                                           std::string("levels\\.plist[:,] .*") + message)));
     EXPECT_FALSE(exists(folder.path() / "save.sqlite"));
   }
 }

@@ -3,9 +3,14 @@
 
 #include <gmock/gmock.h>
 
+#include "app/level_data.h"
+#include "desktop/file_bytes.h"
+#include "desktop/mixer_sound.h"
+#include "desktop/window_place.h"
 #include "engine/fault.h"
 #include "engine/particle_effect.h"
 #include "engine/sprite.h"
+#include "no_file.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
 
@@ -30,6 +35,16 @@ std::string contentsOf(const fs::path& file) {
   return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
 }
 
+// The message of the Fault that it ends in, if any.
+std::string faultOf(const std::function<void()>& act) {
+  try {
+    act();
+  } catch (const engine::Fault& fault) {
+    return fault.what();
+  }
+  return {};
+}
+
 // Links to the shipped resources, but for the one that a test spoils.
 class DamagedResources : public testing::Test {
  protected:
@@ -48,6 +63,7 @@ class DamagedResources : public testing::Test {
   ScratchFolder folder;
 };
 
+// By a sprite, or by the particle file that names it.
 TEST_F(DamagedResources, APictureIsReportedWhenFirstAskedForAndThenHasNoSize) {
   const std::tuple<Spoil, std::string> cases[] = {
       {cutInHalf, "damaged picture BlackBG_2.png"},
@@ -55,13 +71,21 @@ TEST_F(DamagedResources, APictureIsReportedWhenFirstAskedForAndThenHasNoSize) {
       {flipAByte, "damaged picture BlackBG_2.png"},
       {takeAway, "missing picture BlackBG_2.png"},
   };
+  folder.write("Soot.plist",
+               "<plist><dict><key>picture</key><string>BlackBG_2.png</string>"
+               "<key>burst</key><integer>3</integer></dict></plist>");
+  const std::function<void(engine::Node&)> askers[] = {
+      [](engine::Node& scene) { engine::addSprite(scene, "BlackBG_2.png", {}); },
+      [](engine::Node& scene) { engine::addParticles(scene, "Soot.plist", {}); },
+  };
   for (const auto& [how, report] : cases) {
     spoil("BlackBG_2.png", how);
-    rig::Rig rig({.resources = folder.path()});
-    engine::Node& scene = rig.emptyScene();
-    EXPECT_THAT([&] { engine::addSprite(scene, "BlackBG_2.png", {}); },
-                ThrowsMessage<engine::Fault>(HasSubstr(report)));
-    EXPECT_EQ(engine::addSprite(scene, "BlackBG_2.png", {}).size(), engine::Size{});
+    for (const auto& ask : askers) {
+      rig::Rig rig({.resources = folder.path()});
+      engine::Node& scene = rig.emptyScene();
+      EXPECT_THAT([&] { ask(scene); }, ThrowsMessage<engine::Fault>(HasSubstr(report)));
+      EXPECT_EQ(engine::addSprite(scene, "BlackBG_2.png", {}).size(), engine::Size{});
+    }
   }
 }
 
@@ -87,6 +111,71 @@ TEST_F(DamagedResources, AParticleFileIsReportedOnce) {
                 ThrowsMessage<engine::Fault>(HasSubstr("CoinTail.plist")));
     EXPECT_NO_THROW(engine::addParticles(scene, "CoinTail.plist", {}));
   }
+}
+
+// The shipped file is read as ever; what stands in its place is reported as damaged.
+TEST_F(DamagedResources, WhatIsNoFileIsReportedByNameAndNeitherCrashesNorWaitsNorFillsTheMemory) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const fs::path levels = folder.path() / "levels.plist";
+  fs::copy_file(rig::resourceFolder() / game::kLevelDataFile, levels);
+  const fs::path window = folder.path() / "window";
+  writeWindowPlace(window, {});
+  const auto inRig = [&](auto act) {
+    return [&, act] {
+      rig::Rig rig({.resources = folder.path(), .levelsFile = levels});
+      act(rig);
+    };
+  };
+  const auto orFault = [](bool isRead, const char* report) {
+    if (!isRead) throw engine::Fault(report);
+  };
+  rig::StrictHost host(folder.path());
+  const struct {
+    std::string file;
+    std::string report;
+    std::function<void()> read;
+  } kinds[] = {
+      {"BlackBG_2.png", "damaged picture BlackBG_2.png",
+       inRig([](rig::Rig& rig) { engine::addSprite(rig.emptyScene(), "BlackBG_2.png", {}); })},
+      // As the painter reads one that has been found whole.
+      {"BlackBG_2.png", "unreadable picture",
+       [&] {
+         orFault(readPng(folder.path() / "BlackBG_2.png").has_value(), "unreadable picture");
+       }},
+      {"Font.ttf", "damaged font Font.ttf", inRig([](rig::Rig&) {})},
+      {"CoinTail.plist", "CoinTail.plist: ", inRig([](rig::Rig& rig) {
+         engine::addParticles(rig.emptyScene(), "CoinTail.plist", {});
+       })},
+      {"levels.plist", "levels.plist: ", inRig([](rig::Rig& rig) { rig.launch(); })},
+      {"served.wav", "damaged sound served.wav",
+       inRig([](rig::Rig& rig) { rig.sound().playEffect("served.wav"); })},
+      {"served.wav", "damaged sound served.wav",
+       [&] { MixerSound(folder.path(), host).playEffect("served.wav"); }},
+      {"Quillorn_BG.mp3", "damaged music Quillorn_BG.mp3",
+       [&] { MixerSound(folder.path(), host).loopMusic("Quillorn_BG.mp3"); }},
+      {"window", "no window place",
+       [&] { orFault(readWindowPlace(window).has_value(), "no window place"); }},
+  };
+  for (const auto& [file, report, read] : kinds) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(faultOf(read), "");
+    for (const NoFile kind : kNoFiles) {
+      SCOPED_TRACE(nameOf(kind));
+      const StandIn standIn(folder.path() / file, kind);
+      EXPECT_THAT(faultOf(read), HasSubstr(report));
+    }
+  }
+}
+
+TEST(ReadingAFile, TakesItWholeUpToTheSizeAllowedForItsKindAndNoMore) {
+  const ScratchFolder folder;
+  for (const std::size_t length : {0, 1, 9, 10, 11, 4096}) {
+    const std::string bytes(length, 'x');
+    const FileBytes read = readFile(folder.write("file", bytes), 10);
+    EXPECT_EQ(read.state, length <= 10 ? engine::FileState::Whole : engine::FileState::Damaged);
+    EXPECT_EQ(read.bytes, length <= 10 ? bytes : "") << length;
+  }
+  EXPECT_EQ(readFile(folder.path() / "none", 10).state, engine::FileState::Missing);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Saves, level data and particle files, spoilt at random. Each repeat of a test (--gtest_repeat)
-// spoils them in other ways.
+// Saves, level data and particle files, spoilt at random, or with something that is no file in
+// their place. Each repeat of a test (--gtest_repeat) spoils them in other ways.
 
 #include <gmock/gmock.h>
 
@@ -8,6 +8,7 @@
 #include "app/restaurants.h"
 #include "engine/fault.h"
 #include "engine/particle_effect.h"
+#include "no_file.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
 
@@ -22,6 +23,16 @@ int somePlaceIn(const auto& items) { return chance.between(0, std::ssize(items) 
 
 std::string contentsOf(const std::filesystem::path& file) {
   return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+}
+
+// Now and then something that is no file takes the place of one that has been written. Says
+// what is there.
+std::string perhapsNoFile(std::optional<StandIn>& standIn, const std::filesystem::path& file,
+                          const std::string& text) {
+  if (chance.between(1, 8) > 1) return text;
+  const NoFile kind = kNoFiles[somePlaceIn(kNoFiles)];
+  standIn.emplace(file, kind);
+  return nameOf(kind);
 }
 
 // Mostly its values, since nearly any other change only stops the XML from parsing.
@@ -97,9 +108,11 @@ TEST(FuzzedFiles, LevelDataIsRefusedByNameAtTheStartOrCanBePlayed) {
     const std::string text = "<plist><dict><key>Vendalix_Data</key><dict>" +
                              spoilXml(shipped.substr(start, end - start)) +
                              "</dict></dict></plist>";
-    SCOPED_TRACE(text);
     const ScratchFolder folder;
-    rig::Rig rig({.levelsFile = folder.write(game::kLevelDataFile, text)});
+    const std::filesystem::path file = folder.write(game::kLevelDataFile, text);
+    std::optional<StandIn> standIn;
+    SCOPED_TRACE(perhapsNoFile(standIn, file, text));
+    rig::Rig rig({.levelsFile = file});
     try {
       rig.launch();
       game::levelData(level, 2);
@@ -129,8 +142,9 @@ TEST(FuzzedFiles, AParticleFileIsReportedByNameOrCanBeDrawn) {
   rig::Rig rig({.frame = {160, 120}});
   for (int round = 0; round < 60; ++round) {
     const std::string text = spoilXml(shipped[somePlaceIn(shipped)]);
-    SCOPED_TRACE(text);
     const std::string file = folder.write(engine::format("effect-%d.plist", round), text);
+    std::optional<StandIn> standIn;
+    SCOPED_TRACE(perhapsNoFile(standIn, file, text));
     try {
       addParticles(rig.emptyScene(), file, engine::kScreenCentre);
     } catch (const engine::Fault& fault) {

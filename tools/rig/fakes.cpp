@@ -1,5 +1,6 @@
 #include "rig/fakes.h"
 
+#include "desktop/mixer_sound.h"
 #include "engine/director.h"
 #include "engine/fault.h"
 
@@ -41,8 +42,11 @@ void StrictHost::log(std::string_view tag, std::string_view line) {
 void StrictHost::reportResource(std::string_view problem) { throw Fault(std::string(problem)); }
 
 std::string RecordingSound::checked(std::string_view name) {
-  if (known_.emplace(name).second && !std::filesystem::exists(resources_ / name)) {
-    host_.reportResource("missing sound " + std::string(name));
+  const FileState file =
+      known_.emplace(name).second ? desktop::readSound(resources_ / name).state : FileState::Whole;
+  if (file != FileState::Whole) {
+    host_.reportResource((file == FileState::Missing ? "missing sound " : "damaged sound ") +
+                         std::string(name));
   }
   return std::string(name);
 }
@@ -79,6 +83,11 @@ Property LevelFiles::readPropertyList(std::string_view name) {
                {format("Level_%d_%d", number.first, number.second), {entriesOf(level)}});
   }
   return root;
+}
+
+std::string LevelFiles::fileName(std::string_view name) const {
+  if (name != game::kLevelDataFile || levelsFile.empty()) return XmlFiles::fileName(name);
+  return levelsFile.string();
 }
 
 }  // namespace rig

@@ -88,6 +88,7 @@ class LevelFiles : public desktop::XmlFiles {
   using XmlFiles::XmlFiles;
 
   engine::Property readPropertyList(std::string_view name) override;
+  std::string fileName(std::string_view name) const override;
 
   std::filesystem::path levelsFile;
   // By level and sub-level. Each takes the place of the file's entry.
