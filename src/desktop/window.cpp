@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "desktop/file_bytes.h"
 #include "desktop/gpu_canvas.h"
 #include "desktop/painter.h"
 #include "desktop/pixel_memory.h"
@@ -12,6 +13,7 @@ namespace desktop {
 namespace {
 
 constexpr float kSquarest = 4.f / 3;
+constexpr std::size_t kLargestIcon = 4 << 20;
 constexpr float kWidest = 20.f / 9;
 
 // Without a display SDL falls back on a driver that shows nothing. That is fine only if asked for.
@@ -97,7 +99,7 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
     throw engine::Fault(std::string("Cannot open a window: ") + SDL_GetError());
   }
   SDL_SetWindowMinimumSize(window_.get(), WindowPlace::kSmallest, WindowPlace::kSmallest);
-  if (const Surface pixels{IMG_Load(icon.c_str())}) SDL_SetWindowIcon(window_.get(), pixels.get());
+  if (const Surface pixels = readIcon(icon)) SDL_SetWindowIcon(window_.get(), pixels.get());
   // The window manager most often tells the frame as it puts the window on screen, and the game is
   // then laid out for the fitted window.
   unfitted_ = {place_.width, place_.height};
@@ -198,6 +200,12 @@ engine::Vec2 inDesignSpace(SDL_Point point, PixelSize window, float ratio) {
               static_cast<float>(picture.w),
           engine::kDesignSize.height *
               (1 - static_cast<float>(point.y - picture.y) / static_cast<float>(picture.h))};
+}
+
+Surface readIcon(const std::filesystem::path& file) {
+  const FileBytes read = readFile(file, kLargestIcon);
+  if (read.state != engine::FileState::Whole) return Surface{};
+  return Surface{IMG_Load_RW(SDL_RWFromConstMem(read.bytes.data(), std::ssize(read.bytes)), 1)};
 }
 
 SDL_Rect fittedWithItsFrame(SDL_Rect window, SDL_Rect usable, FrameSides frame) {

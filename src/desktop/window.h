@@ -25,6 +25,9 @@ struct Display {
 // ratio between bands. Outside the design space for a point in a band.
 engine::Vec2 inDesignSpace(SDL_Point point, PixelSize window, float ratio);
 
+// The window's icon; nothing where the file is no whole picture, which costs only the icon.
+Surface readIcon(const std::filesystem::path& file);
+
 // How far the window manager's frame reaches out from each side of a window, in points.
 struct FrameSides {
   int top = 0;

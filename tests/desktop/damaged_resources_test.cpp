@@ -6,6 +6,7 @@
 #include "app/level_data.h"
 #include "desktop/file_bytes.h"
 #include "desktop/mixer_sound.h"
+#include "desktop/window.h"
 #include "desktop/window_place.h"
 #include "engine/fault.h"
 #include "engine/particle_effect.h"
@@ -153,6 +154,8 @@ TEST_F(DamagedResources, WhatIsNoFileIsReportedByNameAndNeitherCrashesNorWaitsNo
        [&] { MixerSound(folder.path(), host).playEffect("served.wav"); }},
       {"Quillorn_BG.mp3", "damaged music Quillorn_BG.mp3",
        [&] { MixerSound(folder.path(), host).loopMusic("Quillorn_BG.mp3"); }},
+      {"Window_Icon.png", "no icon",
+       [&] { orFault(readIcon(folder.path() / "Window_Icon.png") != nullptr, "no icon"); }},
       {"window", "no window place",
        [&] { orFault(readWindowPlace(window).has_value(), "no window place"); }},
   };
