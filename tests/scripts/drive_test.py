@@ -46,6 +46,18 @@ def largest_file(size):
     return limit
 
 
+def centre(node):
+    left, bottom, right, top = node["box"]
+    return (left + right) / 2, (bottom + top) / 2
+
+
+def pictures(scene, name):
+    """The nodes that show that picture, or any whose name begins so when the name ends with "*"."""
+    if name.endswith("*"):
+        return [node for node in scene["nodes"] if node.get("picture", "").startswith(name[:-1])]
+    return [node for node in scene["nodes"] if node.get("picture") == name]
+
+
 # What an answer may echo: broken UTF-8 of every kind (a stray continuation, a sequence cut off, an
 # overlong form, a surrogate, above U+10FFFF), control characters, JSON's own quote and backslash,
 # and characters beyond ASCII, which are to come through as they are.
@@ -68,6 +80,17 @@ def fuzzed_line(chance):
 class Drive(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def playing(self, *options):
+        """A driver read answer by answer, so that a command may follow what was shown."""
+        pipes = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "text": True}
+        drive = self.enterContext(subprocess.Popen([DRIVE, *options], **pipes))
+
+        def ask(command):
+            print(command, file=drive.stdin, flush=True)
+            return json.loads(drive.stdout.readline())
+
+        return ask
 
     def test_answers_each_line_before_it_is_given_the_next(self):
         pipes = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "text": True}
@@ -179,6 +202,71 @@ class Drive(unittest.TestCase):
                 error, kept = answers(script, "--save", saves / save, limit=full)[1:]
                 self.assertEqual(list(error), ["error"])
                 self.assertEqual(kept, {"value": 5})
+
+    def test_the_first_visits_second_customer_hurries_off_and_then_calls_the_next(self):
+        # Its pasta ends the lesson. It sets off 0.7 s after the serve: to the right at once, off in
+        # a second, and the walk's end calls the next customer; or to the left after a second's
+        # rest, off in a second too, while it hops for four before the next is called. The next
+        # one's order shows 4.5 s after the call, once it has walked in. The side is drawn as the
+        # level begins: seed 2 sends it to the right, seed 4 to the left.
+        frame = 1 / 60
+        sides = [("to the right", 2, 0.7, 1), ("to the left", 4, 1.7, 4)]
+        for side, seed, walks_at, calls_after in sides:
+            with self.subTest(side):
+                ask = self.playing("--seed", str(seed))
+                for command in ("launch", "level 1 1", "wait 4", "tap 512 384"):
+                    ask(command)
+                customer = None
+                for _ in range(10):
+                    if ask("get FirstTimePA1") == {"value": 1000}:
+                        break
+                    ask("wait 2")
+                    scene = ask("scene")
+                    if customer is None:
+                        # The lesson stands customer 2 at the second place, left of customer 1.
+                        customer = min(pictures(scene, "PA_Ch*"), key=lambda one: centre(one)[0])
+                    x, y = centre(pictures(scene, "PA_Hand*")[0])
+                    ask(f"tap {x - 52} {y + 29}")
+                self.assertEqual(ask("get FirstTimePA1"), {"value": 1000})  # That tap served it.
+                picture, counter = customer["picture"], centre(customer)[0]
+
+                walked = gone = next_order = None
+                for frames in range(1, 12 * 60):
+                    ask(f"wait {frame}")
+                    scene = ask("scene")
+                    seen = [centre(one)[0] for one in pictures(scene, picture)]
+                    if walked is None and seen != [counter]:
+                        walked, to_the_left = frames * frame, bool(seen) and seen[0] < counter
+                    if gone is None and not seen:
+                        gone = frames * frame
+                    if gone is not None and len(pictures(scene, "Customer_Popup.png")) == 1:
+                        next_order = frames * frame
+                        break
+                self.assertEqual(to_the_left, side == "to the left")
+                self.assertAlmostEqual(walked, walks_at, delta=2 * frame)
+                self.assertLessEqual(gone - walked, 1)
+                self.assertAlmostEqual(next_order, walked + calls_after + 4.5, delta=3 * frame)
+
+    def test_each_tap_on_the_closing_settings_popups_close_is_heard_but_it_closes_once(self):
+        ask = self.playing()
+        ask("launch")
+        ask("wait 6")
+        settings = centre(pictures(ask("scene"), "MLS_Setting.png")[0])
+        ask(f"tap {settings[0]} {settings[1]}")
+        ask("wait 1.3")
+        x, y = centre(pictures(ask("scene"), "Setting_Close.png")[0])
+        close = f"tap {x} {y}"
+        ask("sounds")
+        for command in (close, "wait 0.05", close):
+            ask(command)
+        self.assertEqual(ask("sounds")["sounds"], ["PopupCloseSound.wav", "Popup_Close.mp3"] * 2)
+        # It goes half a second after the first tap; had the second begun the close again, it would
+        # go 0.05 s later.
+        ask("wait 0.4")
+        self.assertEqual(ask("scene")["layers"], ["MainLevelScreen", "Setting_Popup"])
+        ask("wait 0.07")
+        scene = ask("scene")
+        self.assertEqual((scene["layers"], scene["input"]), (["MainLevelScreen"], True))
 
 
 if __name__ == "__main__":
