@@ -1,5 +1,6 @@
 // The program that players start. It takes no options.
 
+#include <csignal>
 #include <iostream>
 
 #include "desktop/desktop_game.h"
@@ -28,6 +29,8 @@ void tellWhyItStopped(const std::string& reason) {
 }  // namespace
 
 int main() {
+  // Past a limit on the size of files, a write fails and the game says so, rather than dying.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     desktop::DesktopGame(resourceFolder(), desktop::userSaveFolder(), desktop::userConfigFolder())
         .run();

@@ -64,9 +64,9 @@ SaveOutcome outcomeOf(const Database& database) {
   if (system == ENOSPC || system == EDQUOT || system == EFBIG) {
     return {Kind::Full, "the disk is full"};
   }
-  if ((error & 0xff) == SQLITE_READONLY && system == 0) {
-    return {Kind::Unreadable, "it can only be read"};
-  }
+  // Where SQLite has fallen back on reading only, its last system error is of no help.
+  if ((error & 0xff) == SQLITE_READONLY)
+    return {Kind::Unreadable, "it or its folder can only be read"};
   return {Kind::Unreadable, system ? systemReason(system) : lowerFirst(sqlite3_errstr(error))};
 }
 
@@ -100,6 +100,19 @@ bool execute(const Database& database, const char* sql) {
   return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// What the table of entries holds; nothing where it cannot be read whole.
+std::optional<SavedValues> entriesOf(const Database& database) {
+  const Statement rows = prepare(database, "SELECT key, value FROM entries");
+  if (!rows) return std::nullopt;
+  SavedValues values;
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    values[textOf(rows)] = sqlite3_column_int(rows.get(), 1);
+  }
+  if (step != SQLITE_DONE) return std::nullopt;
+  return values;
+}
+
 // Closing the database rolls back a transaction that has failed half way.
 bool write(const Database& database, const SavedValues& changes, const SavedValues& all) {
   if (!database || !execute(database,
@@ -113,11 +126,20 @@ bool write(const Database& database, const SavedValues& changes, const SavedValu
   const Statement put = prepare(database, "REPLACE INTO entries VALUES(?, ?)");
   const Statement seal = prepare(database, "INSERT INTO checksum VALUES(?)");
   if (!put || !seal) return false;
-  for (const auto& [key, value] : changes) {
-    sqlite3_bind_text(put.get(), 1, key.c_str(), -1, nullptr);
-    sqlite3_bind_int(put.get(), 2, value);
-    if (sqlite3_step(put.get()) != SQLITE_DONE) return false;
-    sqlite3_reset(put.get());
+  const auto putAll = [&](const SavedValues& values) {
+    for (const auto& [key, value] : values) {
+      sqlite3_bind_text(put.get(), 1, key.c_str(), -1, nullptr);
+      sqlite3_bind_int(put.get(), 2, value);
+      if (sqlite3_step(put.get()) != SQLITE_DONE) return false;
+      sqlite3_reset(put.get());
+    }
+    return true;
+  };
+  if (!putAll(changes)) return false;
+  // Another program may have emptied the file or put an older copy in its place since the last
+  // write. The file is then made whole again from what the game holds, which is all the progress.
+  if (&changes != &all && entriesOf(database) != all) {
+    if (!execute(database, "DELETE FROM entries") || !putAll(all)) return false;
   }
   sqlite3_bind_int64(seal.get(), 1, checksum(all));
   return sqlite3_step(seal.get()) == SQLITE_DONE && execute(database, "COMMIT");
@@ -160,20 +182,18 @@ SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait
   // One byte of the header can pass that check and forbid every write to come.
   if (sqlite3_db_readonly(database.get(), "main") != wasReadOnly) return {damaged()};
 
-  const Statement rows = prepare(database, "SELECT key, value FROM entries");
   const Statement seal = prepare(database, "SELECT value FROM checksum");
-  if (!rows || !seal || sqlite3_step(seal.get()) != SQLITE_ROW) {
+  if (!seal || sqlite3_step(seal.get()) != SQLITE_ROW) {
     const SaveOutcome outcome = outcomeOf(database);
     return {outcome ? damaged() : outcome};
   }
-  SaveReading reading;
-  int step = SQLITE_ROW;
-  while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    reading.values[textOf(rows)] = sqlite3_column_int(rows.get(), 1);
+  std::optional<SavedValues> values = entriesOf(database);
+  if (!values) {
+    const SaveOutcome outcome = outcomeOf(database);
+    return {outcome ? damaged() : outcome};
   }
-  if (step != SQLITE_DONE) return {outcomeOf(database)};
-  if (sqlite3_column_int64(seal.get(), 0) != checksum(reading.values)) return {damaged()};
-  return reading;
+  if (sqlite3_column_int64(seal.get(), 0) != checksum(*values)) return {damaged()};
+  return {{}, std::move(*values)};
 }
 
 std::optional<SavedValues> readSaveFile(const fs::path& file) {
@@ -195,8 +215,10 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all) {
   }
   fs::remove(file.string() + "-journal", error);
   fs::rename(draft, file, error);
-  if (error) return {Kind::Unreadable, error.message()};
-  return {};
+  if (!error) return {};
+  const int refusal = error.value();
+  fs::remove(draft, error);
+  return {Kind::Unreadable, systemReason(refusal)};
 }
 
 SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& changes, const SavedValues& all,

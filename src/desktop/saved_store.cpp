@@ -16,13 +16,16 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = SaveOutcome::Kind;
 
+// SQLite may still have rolled back a write that a crash cut off, which is no change to the game.
+constexpr const char* kLeftAlone = ". It has been neither set aside nor replaced.";
+
 // Whether the file is there, where the folder may forbid even asking.
 bool isThere(const fs::path& file) {
   std::error_code error;
   const bool there = fs::exists(file, error);
   if (error) {
-    throw engine::Fault("Your saved game, " + file.string() + ", cannot be read: " +
-                        systemReason(error.value()) + ". Nothing has been changed.");
+    throw engine::Fault("Your saved game, " + file.string() +
+                        ", cannot be read: " + systemReason(error.value()) + kLeftAlone);
   }
   return there;
 }
@@ -34,7 +37,7 @@ bool isThere(const fs::path& file) {
                         ". Close that program, then start the game again.");
   }
   throw engine::Fault("Your saved game, " + file.string() + ", cannot be read: " + outcome.reason +
-                      ". Nothing has been changed.");
+                      kLeftAlone);
 }
 
 int openLock(const fs::path& file, int flags) {
@@ -57,7 +60,7 @@ SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWa
   } else if (SaveReading save = inspectSaveFile(file_, startWait); save.outcome) {
     state_ = FileState::Sound;
     committed_ = std::move(save.values);
-    if (readSaveFile(lastGoodCopy_) != committed_) replaceSaveFile(lastGoodCopy_, committed_);
+    if (readSaveFile(lastGoodCopy_) != committed_) keepLastGood();
   } else if (save.outcome.kind == Kind::Damaged) {
     restore(startWait);
   } else {
@@ -67,6 +70,15 @@ SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWa
 }
 
 SavedStore::~SavedStore() = default;
+
+// Told, since the next damage to the save would then find no copy to take its place.
+void SavedStore::keepLastGood() {
+  const SaveOutcome outcome = replaceSaveFile(lastGoodCopy_, committed_);
+  if (outcome) return;
+  notices_.push_back("No last good copy of your saved game can be kept in " +
+                     lastGoodCopy_.string() + ": " + outcome.reason +
+                     ". Your progress itself is saved.");
+}
 
 // The folder can be locked where nothing can be written in it, and a file in it where the folder
 // cannot be listed. Each is taken where it can be, so that two copies always meet on one of them.
@@ -108,11 +120,12 @@ void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
   if (!isThere(lastGoodCopy_)) return;  // A new game.
   SaveReading lastGood = inspectSaveFile(lastGoodCopy_, wait);
   if (lastGood.outcome.kind == Kind::Damaged) {
-    const fs::path aside = setAside(lastGoodCopy_);
+    std::error_code error;
+    const fs::path aside = setAside(lastGoodCopy_, error);
     if (aside.empty()) {
       throw engine::Fault("Your saved game is missing, and its last good copy, " +
-                          lastGoodCopy_.string() +
-                          ", is damaged and cannot be set aside. Nothing has been changed.");
+                          lastGoodCopy_.string() + ", is damaged and cannot be set aside" +
+                          kLeftAlone);
     }
     notices_.push_back(
         "Your saved game was missing, and its last good copy was damaged. It has "
@@ -147,14 +160,14 @@ void SavedStore::restore(std::chrono::milliseconds wait) {
 
 // Copied rather than moved: a crash must never leave the folder without a save file. Nothing when
 // the copy could not be made.
-fs::path SavedStore::setAside(const fs::path& damaged) {
-  std::error_code error;
+fs::path SavedStore::setAside(const fs::path& damaged, std::error_code& error) {
   fs::path aside;
   for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) {
     aside = folder_ / engine::format("damaged-%d.sqlite", n);
   }
   if (fs::copy_file(damaged, aside, error)) return aside;
-  fs::remove(aside, error);
+  std::error_code ignored;
+  fs::remove(aside, ignored);
   return {};
 }
 
@@ -174,8 +187,11 @@ SaveOutcome SavedStore::write(const SavedValues& changes) {
     isDamagedInPlay_ = true;
   }
   if (state_ == FileState::Damaged) {
-    setAside_ = setAside(file_);
-    if (setAside_.empty()) return {Kind::Unreadable, "the damaged file cannot be set aside"};
+    setAside_ = setAside(file_, error);
+    if (setAside_.empty()) {
+      return {Kind::Unreadable,
+              "it is damaged and cannot be set aside: " + systemReason(error.value())};
+    }
     if (std::exchange(isDamagedInPlay_, false)) {
       notices_.push_back("Your saved game was damaged as the game ran, and has been set aside as " +
                          setAside_.filename().string() + ". Your progress is saved afresh.");
@@ -191,18 +207,20 @@ SaveOutcome SavedStore::write(const SavedValues& changes) {
 
 bool SavedStore::persist(const SavedValues& changes) {
   for (const auto& [key, value] : changes) committed_[key] = value;
-  const SaveOutcome outcome = write(changes);
-  if (!outcome) tellOfFailure(outcome);
-  return static_cast<bool>(outcome);
+  lastFailure_ = write(changes);
+  if (!lastFailure_) tellOfFailure(lastFailure_);
+  // Once saving works again, the next failure is told as well.
+  if (lastFailure_) hasToldOfFailure_ = false;
+  return static_cast<bool>(lastFailure_);
 }
 
 void SavedStore::tellOfFailure(const SaveOutcome& outcome) {
   if (std::exchange(hasToldOfFailure_, true)) return;
-  notices_.push_back((outcome.kind == Kind::Busy
-                          ? "Your progress cannot be saved just now: another program is using " +
-                                file_.filename().string()
-                          : "Your progress cannot be saved: " + outcome.reason) +
-                     ". The game keeps it in memory and will go on trying.");
+  notices_.push_back(
+      (outcome.kind == Kind::Busy
+           ? "Your progress cannot be saved just now: another program is using " + file_.string()
+           : "Your progress cannot be saved in " + file_.string() + ": " + outcome.reason) +
+      ". The game keeps it in memory and will go on trying.");
 }
 
 void SavedStore::tellPlayer() {

@@ -26,6 +26,8 @@ class SavedStore : public engine::Store {
 
   // Shows what has gone wrong since the last call in message boxes, and logs it.
   void tellPlayer();
+  // Why the last commit could not be made durable, if it could not.
+  const SaveOutcome& lastFailure() const { return lastFailure_; }
 
  private:
   enum class FileState { Absent, Damaged, Sound };
@@ -46,9 +48,10 @@ class SavedStore : public engine::Store {
 
   bool persist(const SavedValues& changes) override;
   void lock();
+  void keepLastGood();
   void restore(std::chrono::milliseconds wait);
   void bringBackLastGood(std::chrono::milliseconds wait);
-  std::filesystem::path setAside(const std::filesystem::path& damaged);
+  std::filesystem::path setAside(const std::filesystem::path& damaged, std::error_code& error);
   SaveOutcome write(const SavedValues& changes);
   void tellOfFailure(const SaveOutcome& outcome);
 
@@ -62,6 +65,7 @@ class SavedStore : public engine::Store {
   bool isHeldByAnother_ = false;
   SavedValues committed_;
   std::vector<std::string> notices_;
+  SaveOutcome lastFailure_;
   bool hasToldOfFailure_ = false;
 };
 

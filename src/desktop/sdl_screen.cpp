@@ -1,6 +1,8 @@
 #include "desktop/sdl_screen.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +11,8 @@
 #include "desktop/software_canvas.h"
 
 namespace desktop {
+
+namespace fs = std::filesystem;
 
 SdlScreen::SdlScreen(const std::filesystem::path& resources, engine::Size frame, engine::Host& host)
     : resources_(resources), frame_(frame), host_(host), typesetter_(resources / "Font.ttf") {}
@@ -20,17 +24,23 @@ void SdlScreen::savePicture(const engine::Drawings& drawings, const std::filesys
   if (!canvas) throw std::bad_alloc();
   painterFor(std::make_unique<SoftwareCanvas>(*canvas)).paint(drawings);
   const Surface rgb(SDL_ConvertSurfaceFormat(canvas.get(), SDL_PIXELFORMAT_RGB24, 0));
-  // The writer buffers, so a disk that is full shows only when the file is flushed and closed.
-  FILE* out = std::fopen(file.c_str(), "wb");
-  if (!out)
+  // Opened so that a named pipe with no reader refuses rather than waits. The writer buffers, so a
+  // disk that is full shows only when the file is flushed and closed.
+  const int handle =
+      open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (handle < 0) {
     throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());
-  SDL_RWops* stream = SDL_RWFromFP(out, SDL_FALSE);
+  }
+  fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+  FILE* out = fdopen(handle, "wb");
+  SDL_RWops* stream = out ? SDL_RWFromFP(out, SDL_FALSE) : nullptr;
   const bool isWritten = stream && IMG_SavePNG_RW(rgb.get(), stream, 1) == 0 &&
                          std::fflush(out) == 0 && !std::ferror(out);
   const int error = errno;
-  if (std::fclose(out) == 0 && isWritten) return;
+  if ((out ? std::fclose(out) : close(handle)) == 0 && isWritten) return;
+  // Only a picture cut short is taken away, never what else the name may stand for.
   std::error_code ignored;
-  std::filesystem::remove(file, ignored);
+  if (fs::is_regular_file(fs::symlink_status(file, ignored))) fs::remove(file, ignored);
   throw std::system_error(error ? error : EIO, std::generic_category(),
                           "cannot write " + file.string());
 }

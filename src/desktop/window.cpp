@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <iostream>
+
 #include "desktop/file_bytes.h"
 #include "desktop/gpu_canvas.h"
 #include "desktop/painter.h"
@@ -99,7 +101,12 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
     throw engine::Fault(std::string("Cannot open a window: ") + SDL_GetError());
   }
   SDL_SetWindowMinimumSize(window_.get(), WindowPlace::kSmallest, WindowPlace::kSmallest);
-  if (const Surface pixels = readIcon(icon)) SDL_SetWindowIcon(window_.get(), pixels.get());
+  // Without its icon the window is still of use, so it is only told, as the host tells pictures.
+  if (const Surface pixels = readIcon(icon)) {
+    SDL_SetWindowIcon(window_.get(), pixels.get());
+  } else {
+    std::clog << "resources: damaged picture " << icon.filename().string() << '\n';
+  }
   // The window manager most often tells the frame as it puts the window on screen, and the game is
   // then laid out for the fitted window.
   unfitted_ = {place_.width, place_.height};

@@ -46,16 +46,20 @@ std::optional<WindowPlace> readWindowPlace(const fs::path& file) {
 void writeWindowPlace(const fs::path& file, const WindowPlace& place) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  // Written beside and then moved over, so that a file is always whole.
+  // Written beside and then moved over, so that a file is always whole. Whatever stands in the
+  // draft's place, even a named pipe that would hold the close up for ever, goes first.
   const fs::path fresh = fs::path(file).concat(".new");
+  fs::remove(fresh, error);
+  bool isWritten = false;
   {
     std::ofstream out(fresh);
     out << "width " << place.width << "\nheight " << place.height << "\nmaximised "
         << place.isMaximised << "\nlast-width " << place.lastWidth << "\nlast-height "
         << place.lastHeight << '\n';
-    if (!out.flush()) return;
+    isWritten = static_cast<bool>(out.flush());
   }
-  fs::rename(fresh, file, error);
+  if (isWritten) fs::rename(fresh, file, error);
+  if (!isWritten || error) fs::remove(fresh, error);
 }
 
 }  // namespace desktop

@@ -159,11 +159,11 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
   using namespace std::chrono_literals;
   const std::pair<std::function<std::shared_ptr<void>(const ScratchFolder&)>, std::string>
       causes[] = {
-          {[](auto&) { return std::make_shared<FullDisk>(); }, "cannot be saved: the disk is full"},
+          {[](auto&) { return std::make_shared<FullDisk>(); }, "save.sqlite: the disk is full"},
           {[](auto& folder) {
              return std::make_shared<OtherProgram>(folder.path() / "save.sqlite", 60s);
            },
-           "cannot be saved just now: another program is using save.sqlite"},
+           "cannot be saved just now: another program is using /"},
       };
   for (const auto& [cause, words] : causes) {
     SCOPED_TRACE(words);
@@ -184,7 +184,50 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
     EXPECT_THAT(
         *readSaveFile(folder.path() / "save.sqlite"),
         testing::IsSupersetOf({testing::Pair("TotalCoin", 5), testing::Pair("TotalRuby", 6)}));
+    // Saved again since, a later failure is told again.
+    {
+      const auto inForce = cause(folder);
+      rig.set("TotalCoin", 7);
+      rig.wait(0.1);
+    }
+    std::clog.clear();
+    EXPECT_EQ(messagesAbout(rig, words), 2);
   }
+}
+
+// Emptied by hand, or an older copy put in its place by a tool, while the game runs.
+TEST(SavedStore, ASaveEmptiedOrReplacedAsTheGameRunsIsMadeWholeAgainAtTheNextWrite) {
+  const std::pair<const char*, std::function<void(const ScratchFolder&)>> changes[] = {
+      {"emptied", [](auto& folder) { folder.write("save.sqlite", ""); }},
+      {"replaced by its last good copy",
+       [](auto& folder) { folder.write("save.sqlite", folder.read("last-good.sqlite")); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const ScratchFolder folder;
+    rig::Rig rig({.saveFolder = folder.path()});
+    rig.launch();
+    rig.set("TotalCoin", 70);
+    change(folder);
+    rig.set("TotalRuby", 4);
+    EXPECT_EQ(readSaveFile(folder.path() / "save.sqlite"), rig.store().values());
+  }
+}
+
+TEST(SavedStore, ALastGoodCopyThatCannotBeKeptIsToldAndLeavesNoDraft) {
+  const ScratchFolder folder;
+  {
+    rig::Rig earlier({.saveFolder = folder.path()});
+    earlier.launch();
+    earlier.set("TotalCoin", 888);
+  }
+  std::filesystem::remove(folder.path() / "last-good.sqlite");
+  std::filesystem::create_directories(folder.path() / "last-good.sqlite" / "inside");
+  rig::Rig rig({.saveFolder = folder.path()});
+  rig.launch();
+  EXPECT_EQ(rig.get("TotalCoin"), 888);
+  EXPECT_EQ(messagesAbout(rig, "No last good copy of your saved game can be kept"), 1);
+  EXPECT_FALSE(exists(folder.path() / "last-good.sqlite.new"));
 }
 
 TEST(SavedStore, AFirstSaveCutShortLeavesNoDraftBehind) {
@@ -215,6 +258,7 @@ TEST(SavedStore, InAReadOnlyFolderTheGameGoesOnFromMemoryAndSavesOnceItCan) {
     rig::Rig rig;
     store->tellPlayer();
     EXPECT_EQ(messagesAbout(rig, "cannot be saved"), 1);
+    EXPECT_EQ(messagesAbout(rig, isDamaged ? "permission is denied" : "can only be read"), 1);
     store->commit();
     EXPECT_EQ(readSaveFile(folder.path() / "save.sqlite"),
               (SavedValues{{"TotalCoin", 777}, {"TotalRuby", 5}}));
@@ -268,7 +312,8 @@ TEST(SavedStore, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItWas) {
        [&](auto& folder) { return std::make_shared<OtherProgram>(save(folder), 60s); }, false,
        "Another program is using your saved game, "},
       {"unreadable", [&](auto& folder) { return chmod(save(folder).c_str(), 0), nullptr; }, true,
-       "save.sqlite, cannot be read: permission is denied. Nothing has been changed."},
+       "save.sqlite, cannot be read: permission is denied. It has been neither set aside nor "
+       "replaced."},
       {"its journal a folder",
        [&](auto& folder) {
          std::filesystem::create_directory(folder.path() / "save.sqlite-journal");

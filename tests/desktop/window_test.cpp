@@ -3,6 +3,9 @@
 #include "desktop/window.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <future>
 
 #include "desktop/painter.h"
 #include "rig/rig.h"
@@ -75,6 +78,29 @@ TEST(WindowPlace, IsFittedWithItsFrameWithinTheUsablePartOfTheScreen) {
   for (const auto& [what, window, usable, fitted] : cases) {
     EXPECT_EQ(sidesOf(fittedWithItsFrame(window, usable, kFrame)), sidesOf(fitted)) << what;
   }
+}
+
+// What stands where the file or its draft is to go: a pipe would hold the close up for ever.
+TEST(WindowPlace, IsWrittenWhateverStandsInItsDraftsPlaceAndLeavesNoDraft) {
+  const ScratchFolder folder;
+  const auto file = folder.path() / "window";
+  const auto draft = folder.path() / "window.new";
+  const WindowPlace place{.width = 1300};
+  mkfifo(draft.c_str(), 0600);
+  auto writing = std::async(std::launch::async, [&] { writeWindowPlace(file, place); });
+  if (writing.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+    ADD_FAILURE() << "it waits for a reader of the named pipe";
+    std::ifstream(draft).get();
+  }
+  writing.get();
+  ASSERT_TRUE(readWindowPlace(file));
+  EXPECT_EQ(readWindowPlace(file)->width, 1300);
+  EXPECT_FALSE(exists(draft));
+
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file / "inside");
+  writeWindowPlace(file, place);
+  EXPECT_FALSE(exists(draft));
 }
 
 TEST(WindowPlace, IsKeptAndADamagedFileGivesTheUsualWindow) {

@@ -37,10 +37,11 @@ def strict_json(line):
 
 
 def largest_file(size):
-    """For the child: files stop growing at that size, as on a full disk."""
+    """For the child: files stop growing at that size, as on a full disk. The signal that the limit
+    sends is left to its default, which ends a program that does not ignore it, as `prlimit` does."""
 
     def limit():
-        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
         resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
 
     return limit
@@ -186,7 +187,9 @@ class Drive(unittest.TestCase):
             ("a disk that fills up", self.folder / "cut short.png", cut_short),
             ("a missing folder", self.folder / "missing" / "shot.png", None),
             ("a folder in its place", self.folder, None),
+            ("a named pipe with no reader", self.folder / "pipe.png", None),
         ]
+        os.mkfifo(self.folder / "pipe.png")
         for case, shot, limit in shots:
             with self.subTest(case):
                 script = f"launch; shot {shot}; scene"
@@ -194,13 +197,15 @@ class Drive(unittest.TestCase):
                 self.assertEqual(list(error), ["error"])
                 self.assertEqual(scene["layers"], ["MainScreen"])
                 self.assertFalse(shot.is_file())
+        # What the name stood for, other than a picture cut short, is left where it was.
+        self.assertTrue((self.folder / "pipe.png").is_fifo())
 
         answers("launch; set TotalCoin 7", "--save", saves / "old")
         for case, save in (("before the first save", "new"), ("with a save", "old")):
             with self.subTest(f"a full disk {case}"):
                 script = "launch; set TotalCoin 5; get TotalCoin"
                 error, kept = answers(script, "--save", saves / save, limit=full)[1:]
-                self.assertEqual(list(error), ["error"])
+                self.assertEqual(error, {"error": "cannot save TotalCoin: the disk is full"})
                 self.assertEqual(kept, {"value": 5})
 
     def test_the_first_visits_second_customer_hurries_off_and_then_calls_the_next(self):

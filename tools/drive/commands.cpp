@@ -69,8 +69,7 @@ int storedValue(const std::string& word) {
 void setValue(Rig& rig, const Words& words) {
   rig.set(words[1], storedValue(words[2]));
   // The store keeps the value in play and tries again each frame, but it was not written durably.
-  require(rig.isSaved(),
-          "cannot save " + words[1] + ": the disk may be full or the folder read-only");
+  require(rig.isSaved(), "cannot save " + words[1] + ": " + rig.whyNotSaved());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The game without a window, played by a script: one command a line in, one line of JSON out.
 // README.md in this folder tells the commands.
 
+#include <csignal>
 #include <iostream>
 
 #include "drive/commands.h"
@@ -48,6 +49,8 @@ engine::Size parseFrame(std::string_view text) {
 }  // namespace drive
 
 int main(int argc, char** argv) {
+  // Past a limit on the size of files a write fails, which is answered, rather than ending the run.
+  std::signal(SIGXFSZ, SIG_IGN);
   rig::Options options;
   const rig::CommandLine commandLine{
       .usage = "drive [--save DIR] [--levels FILE] [--frame WxH] [--seed N] [--clock TIME]",

@@ -62,6 +62,11 @@ void Rig::set(std::string_view key, int value) {
   settle();
 }
 
+std::string Rig::whyNotSaved() const {
+  const auto* saved = dynamic_cast<const desktop::SavedStore*>(store_.get());
+  return saved ? saved->lastFailure().reason : "";
+}
+
 bool Rig::hasLevelData(int level, int subLevel) const {
   const Property& data = director().resources().propertyList(game::kLevelDataFile);
   const Property* levels = data.find("Vendalix_Data");

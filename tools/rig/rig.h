@@ -51,6 +51,8 @@ class Rig : public Controls {
   int get(std::string_view key) const { return store_->readInt(key); }
   // Whether all that was written has been made durable; always so for the store in memory.
   bool isSaved() const { return store_->isCommitted(); }
+  // Why it was not, as the saved store tells.
+  std::string whyNotSaved() const;
 
   // Short cuts, which launch if need be.
   // The sub-level's kitchen, at time 0 of its set-up.
