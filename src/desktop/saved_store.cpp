@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <iostream>
+#include <ranges>
 
 #include "engine/fault.h"
 #include "engine/message_box.h"
@@ -76,7 +77,7 @@ void SavedStore::keepLastGood() {
   const SaveOutcome outcome = replaceSaveFile(lastGoodCopy_, committed_);
   if (outcome) return;
   notices_.push_back("No last good copy of your saved game can be kept in " +
-                     lastGoodCopy_.string() + ": " + outcome.reason +
+                     lastGoodCopy_.filename().string() + ": " + outcome.reason +
                      ". Your progress itself is saved.");
 }
 
@@ -216,16 +217,19 @@ bool SavedStore::persist(const SavedValues& changes) {
 
 void SavedStore::tellOfFailure(const SaveOutcome& outcome) {
   if (std::exchange(hasToldOfFailure_, true)) return;
-  notices_.push_back(
-      (outcome.kind == Kind::Busy
-           ? "Your progress cannot be saved just now: another program is using " + file_.string()
-           : "Your progress cannot be saved in " + file_.string() + ": " + outcome.reason) +
-      ". The game keeps it in memory and will go on trying.");
+  notices_.push_back((outcome.kind == Kind::Busy
+                          ? "Your progress cannot be saved just now: another program is using " +
+                                file_.filename().string()
+                          : "Your progress cannot be saved in " + file_.filename().string() + ": " +
+                                outcome.reason) +
+                     ". The game keeps it in memory and will go on trying.");
 }
 
+// Each box opens over the last, so they are opened last first, to be read in the order told.
 void SavedStore::tellPlayer() {
-  for (const std::string& notice : std::exchange(notices_, {})) {
-    std::clog << folder_.string() << ": " << notice << '\n';
+  const std::vector<std::string> notices = std::exchange(notices_, {});
+  for (const std::string& notice : notices) std::clog << folder_.string() << ": " << notice << '\n';
+  for (const std::string& notice : notices | std::views::reverse) {
     engine::showMessageBox(notice, "Saved game");
   }
 }

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <map>
+#include <ranges>
 #include <thread>
 
 #include "engine/fault.h"
@@ -163,7 +164,7 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
           {[](auto& folder) {
              return std::make_shared<OtherProgram>(folder.path() / "save.sqlite", 60s);
            },
-           "cannot be saved just now: another program is using /"},
+           "cannot be saved just now: another program is using save.sqlite."},
       };
   for (const auto& [cause, words] : causes) {
     SCOPED_TRACE(words);
@@ -259,6 +260,13 @@ TEST(SavedStore, InAReadOnlyFolderTheGameGoesOnFromMemoryAndSavesOnceItCan) {
     store->tellPlayer();
     EXPECT_EQ(messagesAbout(rig, "cannot be saved"), 1);
     EXPECT_EQ(messagesAbout(rig, isDamaged ? "permission is denied" : "can only be read"), 1);
+    // What was told first is read first: its box lies on top.
+    const auto shown = rig.shown();
+    const auto top = std::ranges::find_if(
+        shown | std::views::reverse, [](const auto& one) { return one.text.starts_with("Your "); });
+    ASSERT_NE(top, shown.rend());
+    EXPECT_THAT(top->text, testing::StartsWith(isDamaged ? "Your saved game was damaged"
+                                                         : "Your progress cannot be saved"));
     store->commit();
     EXPECT_EQ(readSaveFile(folder.path() / "save.sqlite"),
               (SavedValues{{"TotalCoin", 777}, {"TotalRuby", 5}}));
