@@ -163,6 +163,22 @@ class Drive(unittest.TestCase):
         replies = [strict_json(reply) for reply in result.stdout.splitlines()]
         self.assertEqual(replies, [{"error": "bad command: " + text} for _, text in echoes])
 
+    def test_a_wait_past_a_day_is_refused_and_an_error_echoes_a_long_line_in_part(self):
+        # A wait of 1e16 seconds would run for ever, and one past the range of a frame count once
+        # answered at once having run nothing.
+        waits = ["wait 86400.5", "wait 1e16", "wait 1.7e17", "wait 1e308"]
+        refused = answers("; ".join(waits) + "; launch; wait 0.5; get TotalCoin")
+        self.assertEqual(refused[:len(waits)],
+                         [{"error": "a wait is at most a day of game time"}] * len(waits))
+        self.assertEqual(refused[len(waits):], [{}, {}, {"value": 200}])
+
+        long = "x" * 20_000_000
+        for line in (f"say {long}", f"tap 1 {long}", f"press {long}"):
+            with self.subTest(line=line[:12]):
+                error = answers(line)[-1]["error"]
+                self.assertLess(len(error), 300)
+                self.assertTrue(error.endswith("xxx..."), error)
+
     def test_a_level_without_data_is_refused_and_the_game_goes_on_as_it_was(self):
         shipped = plistlib.loads((RESOURCES / "Customer_Item_Marlowick.plist").read_bytes())
         del shipped["Vendalix_Data"]["Level_3_2"]

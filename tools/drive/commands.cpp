@@ -11,10 +11,14 @@
 namespace drive {
 namespace {
 
+using rig::excerpt;
 using rig::parseNumber;
 using rig::require;
 using rig::Rig;
 using Words = std::vector<std::string>;
+
+// Each second of a wait is sixty frames run, so a wait of years would never answer.
+constexpr double kLongestWait = 24 * 60 * 60;
 
 engine::Vec2 pointAt(const Words& words, int first) {
   return {parseNumber<float>(words[first]), parseNumber<float>(words[first + 1])};
@@ -69,7 +73,7 @@ int storedValue(const std::string& word) {
 void setValue(Rig& rig, const Words& words) {
   rig.set(words[1], storedValue(words[2]));
   // The store keeps the value in play and tries again each frame, but it was not written durably.
-  require(rig.isSaved(), "cannot save " + words[1] + ": " + rig.whyNotSaved());
+  require(rig.isSaved(), "cannot save " + excerpt(words[1]) + ": " + rig.whyNotSaved());
 }
 
 }  // namespace
@@ -92,12 +96,14 @@ std::string answer(Rig& rig, const std::string& line) {
   } else if (words[0] == "level" && words.size() >= 3) {
     openLevel(rig, words);
   } else if (is("wait", 1)) {
-    require(parseNumber<double>(words[1]) >= 0, "time only goes forward");
-    rig.wait(parseNumber<double>(words[1]));
+    const double seconds = parseNumber<double>(words[1]);
+    require(seconds >= 0, "time only goes forward");
+    require(seconds <= kLongestWait, "a wait is at most a day of game time");
+    rig.wait(seconds);
   } else if (is("tap", 2)) {
     rig.tap(pointAt(words, 1));
   } else if (is("press", 1)) {
-    require(rig.shows(words[1]), "not on screen: " + words[1]);
+    require(rig.shows(words[1]), "not on screen: " + excerpt(words[1]));
     rig.tap(words[1]);
   } else if (is("drag", 4)) {
     rig.drag(pointAt(words, 1), pointAt(words, 3));
@@ -111,7 +117,7 @@ std::string answer(Rig& rig, const std::string& line) {
     const auto start = line.find(words[1], line.find("shot") + words[0].size());
     rig.shot(line.substr(start, line.find_last_not_of(" \t\r") + 1 - start));
   } else {
-    require(false, "bad command: " + line);
+    require(false, "bad command: " + excerpt(line));
   }
   return "{}";
 }

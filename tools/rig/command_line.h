@@ -13,13 +13,20 @@ inline void require(bool isSo, const std::string& otherwise) {
   if (!isSo) throw std::invalid_argument(otherwise);
 }
 
+// What an error may echo of its input: a line of any length would otherwise come back whole.
+inline std::string excerpt(std::string_view text) {
+  constexpr std::size_t kLongest = 200;
+  if (text.size() <= kLongest) return std::string(text);
+  return std::string(text.substr(0, kLongest)) + "...";
+}
+
 // Throws std::invalid_argument unless the whole text is such a number.
 template <class Number>
 Number parseNumber(std::string_view text) {
   Number value{};
   const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
   if (error != std::errc() || end != text.end() || value - value != 0) {
-    throw std::invalid_argument("not a number: " + std::string(text));
+    throw std::invalid_argument("not a number: " + excerpt(text));
   }
   return value;
 }
