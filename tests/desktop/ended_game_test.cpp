@@ -1,0 +1,71 @@
+// How the program that players start ends when the world around it fails: a signal from the
+// desktop, a log that no one reads, too little memory.
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "running_game.h"
+
+namespace desktop {
+namespace {
+
+// A window manager's logout, a closing terminal and the like end it as a closed window does: its
+// place is kept for the next start. So does a log into a pipe that no one reads any more.
+TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
+  struct Case {
+    const char* name;
+    int signal;
+    std::function<void()> beforeStart;
+  };
+  const auto closedLog = [] {
+    int ends[2];
+    if (pipe(ends) != 0) _exit(EXIT_FAILURE);
+    close(ends[0]);
+    dup2(ends[1], STDERR_FILENO);
+  };
+  const Case cases[] = {
+      {"SIGTERM", SIGTERM, {}},
+      {"SIGINT", SIGINT, {}},
+      {"SIGHUP", SIGHUP, {}},
+      {"SIGQUIT", SIGQUIT, {}},
+      {"a log into a closed pipe", SIGTERM, closedLog},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const ScratchFolder home;
+    RunningGame game(home.path(), one.beforeStart);
+    ASSERT_TRUE(game.hasStarted());
+    ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
+    // Past its first frames, in which it logs.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    game.signal(one.signal);
+    const std::optional<int> status = game.end();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    EXPECT_TRUE(exists(home.path() / "brackmoor" / "window"));
+  }
+}
+
+// Too little memory to start, or to go on: std::bad_alloc reaches the top.
+TEST(EndedGame, WithoutEnoughMemoryItSaysSoAndEndsAsOnAFault) {
+  const ScratchFolder home;
+  RunningGame game(home.path(), [] {
+    constexpr rlim_t kMemory = 100'000'000;
+    const rlimit limit{kMemory, kMemory};
+    setrlimit(RLIMIT_AS, &limit);
+  });
+  ASSERT_TRUE(game.hasStarted());
+  ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
+  ASSERT_TRUE(waitFor([&] { return home.read("errors").find("memory") != std::string::npos; }))
+      << home.read("errors");
+  // The game's window is gone by then, and the message window shown in its place.
+  ASSERT_TRUE(game.waitForAWindow());
+  game.close(*game.window());
+  const std::optional<int> status = game.end();
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+  EXPECT_THAT(home.read("errors"),
+              testing::HasSubstr("Brackmoor: There is not enough memory for the game to go on."));
+}
+
+}  // namespace
+}  // namespace desktop

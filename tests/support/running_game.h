@@ -1,0 +1,155 @@
+// The program that players start, run as a process of its own on an X server of its own, and the
+// windows that it shows there.
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "scratch_folder.h"
+#include "virtual_display.h"
+
+// Last, as its macros would break the names of the others.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+inline bool waitFor(const std::function<bool()>& condition,
+                    std::chrono::seconds patience = std::chrono::seconds(10)) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// A zombie has ended, though no one has waited for it.
+inline bool isAlive(pid_t process) {
+  std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line) || line.rfind(") ") == std::string::npos) return false;
+  const char state = line[line.rfind(") ") + 2];
+  return state != 'Z' && state != 'X';
+}
+
+inline std::vector<pid_t> descendantsOf(pid_t process) {
+  std::vector<pid_t> found;
+  std::error_code error;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task", error)) {
+    std::ifstream children(task.path() / "children");
+    for (pid_t child = 0; children >> child;) {
+      found.push_back(child);
+      std::ranges::copy(descendantsOf(child), std::back_inserter(found));
+    }
+  }
+  return found;
+}
+
+class RunningGame {
+ public:
+  // The game keeps its save and its window's place in `home`, and writes its standard error to
+  // `home`/errors. `beforeStart` runs in the new process, as a shell's redirections and limits do.
+  explicit RunningGame(const std::filesystem::path& home,
+                       const std::function<void()>& beforeStart = {}) {
+    XSetErrorHandler(ignoreError);
+    screen_ = XOpenDisplay(nullptr);
+    program_ = fork();
+    if (program_ == 0) {
+      setenv("XDG_DATA_HOME", home.c_str(), true);
+      setenv("XDG_CONFIG_HOME", home.c_str(), true);
+      setenv("SDL_AUDIODRIVER", "dummy", true);
+      unsetenv("WAYLAND_DISPLAY");
+      freopen((home / "errors").c_str(), "w", stderr);
+      if (beforeStart) beforeStart();
+      execl(BRACKMOOR_PROGRAM, BRACKMOOR_PROGRAM, nullptr);
+      _exit(EXIT_FAILURE);
+    }
+  }
+  RunningGame(const RunningGame&) = delete;
+  RunningGame& operator=(const RunningGame&) = delete;
+  ~RunningGame() {
+    for (const pid_t left : descendants_) {
+      if (isAlive(left)) ::kill(left, SIGKILL);
+    }
+    if (program_ > 0 && ::kill(program_, SIGKILL) == 0) waitpid(program_, nullptr, 0);
+    if (screen_) XCloseDisplay(screen_);
+  }
+
+  bool hasStarted() const { return screen_ && program_ > 0; }
+  pid_t process() const { return program_; }
+
+  // The game's window, or the message window shown in its place: SDL names each as the game asks.
+  std::optional<::Window> window() const {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* windows = nullptr;
+    unsigned count = 0;
+    std::optional<::Window> found;
+    if (!XQueryTree(screen_, DefaultRootWindow(screen_), &root, &parent, &windows, &count)) {
+      return found;
+    }
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes attributes{};
+      XTextProperty name{};
+      if (XGetWindowAttributes(screen_, windows[i], &attributes) &&
+          attributes.map_state == IsViewable && XGetWMName(screen_, windows[i], &name) &&
+          std::string_view(reinterpret_cast<char*>(name.value), name.nitems) == "Brackmoor") {
+        found = windows[i];
+      }
+      if (name.value) XFree(name.value);
+    }
+    if (windows) XFree(windows);
+    return found;
+  }
+
+  // Waits for a window, and notes the processes that the game has started by then.
+  bool waitForAWindow() {
+    const bool isShown = waitFor([&] { return window().has_value(); });
+    descendants_ = descendantsOf(program_);
+    return isShown;
+  }
+
+  // As a window manager asks a window to close.
+  void close(::Window window) const {
+    XEvent event{};
+    event.xclient = {.type = ClientMessage,
+                     .window = window,
+                     .message_type = XInternAtom(screen_, "WM_PROTOCOLS", False),
+                     .format = 32};
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(screen_, "WM_DELETE_WINDOW", False));
+    XSendEvent(screen_, window, False, NoEventMask, &event);
+    XFlush(screen_);
+  }
+
+  void signal(int signal) const { ::kill(program_, signal); }
+
+  // What waitpid tells of its end, or nothing if it has not ended in ten seconds.
+  std::optional<int> end() {
+    int status = 0;
+    if (!waitFor([&] { return waitpid(program_, &status, WNOHANG) == program_; })) return {};
+    program_ = 0;
+    return status;
+  }
+
+  bool hasEndedWhole() const { return !window() && std::ranges::none_of(descendants_, isAlive); }
+  const std::vector<pid_t>& descendants() const { return descendants_; }
+
+ private:
+  // A window may be gone between being listed and being asked about.
+  static int ignoreError(::Display*, XErrorEvent*) { return 0; }
+
+  const VirtualDisplay display_;
+  ::Display* screen_ = nullptr;
+  pid_t program_ = 0;
+  std::vector<pid_t> descendants_;
+};
