@@ -1,8 +1,11 @@
 #include "desktop/save_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -16,10 +19,45 @@ using Kind = SaveOutcome::Kind;
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+// SQLite's own layer for this system, but for the names of files. It would follow every link in a
+// name, and so turn the short name of a held folder back into a path that may be longer than it
+// takes, or into one that has since gone. Only a link that is the file itself is followed, as
+// SQLite then opens it without following links, and puts its journal beside the file it leads to.
+std::string asNamed(const char* file, std::error_code& error) {
+  constexpr int kMostLinks = 40;
+  std::string whole = file[0] == '/' ? file : fs::absolute(file, error).string();
+  for (int links = 0; links < kMostLinks; ++links) {
+    std::array<char, 4096> target{};
+    const ssize_t length = readlink(whole.c_str(), target.data(), target.size());
+    if (length <= 0 || length == std::ssize(target)) return whole;
+    const std::string to(target.data(), static_cast<std::size_t>(length));
+    whole = to[0] == '/' ? to : (fs::path(whole).parent_path() / to).string();
+  }
+  error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  return whole;
+}
+
+const char* filesAsNamed() {
+  static const char* const name = [] {
+    static sqlite3_vfs named = *sqlite3_vfs_find("unix");
+    named.zName = "brackmoor-as-named";
+    named.xFullPathname = [](sqlite3_vfs*, const char* file, int room, char* full) {
+      std::error_code error;
+      const std::string whole = asNamed(file, error);
+      if (error || std::ssize(whole) >= room) return SQLITE_CANTOPEN;
+      std::memcpy(full, whole.c_str(), whole.size() + 1);
+      return SQLITE_OK;
+    };
+    sqlite3_vfs_register(&named, 0);
+    return named.zName;
+  }();
+  return name;
+}
+
 // A handle can stand for a file that could not be opened, so that its error can still be read.
 Database open(const fs::path& file, int flags, std::chrono::milliseconds wait) {
   sqlite3* handle = nullptr;
-  sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+  sqlite3_open_v2(file.c_str(), &handle, flags, filesAsNamed());
   if (handle) sqlite3_busy_timeout(handle, static_cast<int>(wait.count()));
   return {handle, sqlite3_close};
 }
@@ -42,11 +80,21 @@ std::string lowerFirst(std::string text) {
 
 SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
 
+constexpr const char* kReadOnly = "it or its folder can only be read";
+
+// Where SQLite fails to open a file or its journal, its last system error is often of a second try,
+// read-only, that finds nothing. The system's own answer for the file or its folder is the reason.
+int whyNotWritable(const fs::path& file) {
+  if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), R_OK | W_OK) != 0) return errno;
+  // Its journal is made beside it.
+  return access(file.parent_path().c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
 // What SQLite's last error says of the file, as opposed to of the machine.
-SaveOutcome outcomeOf(const Database& database) {
+SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
   if (!database) return {Kind::Unreadable, "there is not enough memory"};
   const int error = sqlite3_errcode(database.get());
-  const int system = sqlite3_system_errno(database.get());
+  int system = sqlite3_system_errno(database.get());
   switch (error & 0xff) {
     case SQLITE_OK:
     case SQLITE_ROW:
@@ -64,21 +112,27 @@ SaveOutcome outcomeOf(const Database& database) {
   if (system == ENOSPC || system == EDQUOT || system == EFBIG) {
     return {Kind::Full, "the disk is full"};
   }
+  if (system == EMFILE || system == ENFILE || system == ENOMEM) {
+    return {Kind::Exhausted, systemReason(system)};
+  }
   // Where SQLite has fallen back on reading only, its last system error is of no help.
-  if ((error & 0xff) == SQLITE_READONLY)
-    return {Kind::Unreadable, "it or its folder can only be read"};
+  if ((error & 0xff) == SQLITE_READONLY) return {Kind::Unreadable, kReadOnly};
+  if (system == ENOENT || system == 0) system = whyNotWritable(file);
   return {Kind::Unreadable, system ? systemReason(system) : lowerFirst(sqlite3_errstr(error))};
 }
 
 // SQLite would wait for ever on a named pipe, and has nothing to say about a folder but that it
-// is damaged. Its journal, which it would play into the file, is held to the same.
+// is damaged. Its journal, which it would play into the file, is held to the same, and a link in
+// its place would have SQLite write through it to wherever it leads.
 SaveOutcome checkKind(const fs::path& file) {
   struct stat status {};
   if (stat(file.c_str(), &status) != 0) return {Kind::Unreadable, systemReason(errno)};
   if (!S_ISREG(status.st_mode)) return {Kind::Unreadable, "it is not a file"};
   const fs::path journal = file.string() + "-journal";
-  if (stat(journal.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    return {Kind::Unreadable, "its journal " + journal.filename().string() + " is not a file"};
+  if (lstat(journal.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    return {Kind::Unreadable,
+            "its journal " + journal.filename().string() +
+                (S_ISLNK(status.st_mode) ? " is a link, not a file" : " is not a file")};
   }
   return {};
 }
@@ -115,7 +169,9 @@ std::optional<SavedValues> entriesOf(const Database& database) {
 
 // Closing the database rolls back a transaction that has failed half way.
 bool write(const Database& database, const SavedValues& changes, const SavedValues& all) {
+  // A commit is the removal of the journal, which only a sync of the folder makes durable.
   if (!database || !execute(database,
+                            "PRAGMA synchronous=EXTRA;"
                             "BEGIN IMMEDIATE;"
                             "CREATE TABLE IF NOT EXISTS entries("
                             "  key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
@@ -145,10 +201,11 @@ bool write(const Database& database, const SavedValues& changes, const SavedValu
   return sqlite3_step(seal.get()) == SQLITE_DONE && execute(database, "COMMIT");
 }
 
-SaveOutcome written(const Database& database, const SavedValues& changes, const SavedValues& all) {
-  if (sqlite3_errcode(database.get()) != SQLITE_OK) return outcomeOf(database);
+SaveOutcome written(const fs::path& file, const Database& database, const SavedValues& changes,
+                    const SavedValues& all) {
+  if (sqlite3_errcode(database.get()) != SQLITE_OK) return outcomeOf(database, file);
   if (write(database, changes, all)) return {};
-  const SaveOutcome outcome = outcomeOf(database);
+  const SaveOutcome outcome = outcomeOf(database, file);
   return outcome ? SaveOutcome{Kind::Unreadable, "it could not be written"} : outcome;
 }
 
@@ -171,11 +228,11 @@ SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait
   if (SaveOutcome kind = checkKind(file); !kind) return {std::move(kind)};
   // Writable, so that a transaction cut off by a crash can be rolled back.
   const Database database = open(file, SQLITE_OPEN_READWRITE, wait);
-  if (sqlite3_errcode(database.get()) != SQLITE_OK) return {outcomeOf(database)};
+  if (sqlite3_errcode(database.get()) != SQLITE_OK) return {outcomeOf(database, file)};
   const int wasReadOnly = sqlite3_db_readonly(database.get(), "main");
   const Statement check = prepare(database, "PRAGMA integrity_check");
   if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
-    const SaveOutcome outcome = outcomeOf(database);
+    const SaveOutcome outcome = outcomeOf(database, file);
     return {outcome ? damaged() : outcome};
   }
   if (textOf(check) != "ok") return {damaged()};
@@ -184,16 +241,16 @@ SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait
 
   const Statement seal = prepare(database, "SELECT value FROM checksum");
   if (!seal || sqlite3_step(seal.get()) != SQLITE_ROW) {
-    const SaveOutcome outcome = outcomeOf(database);
+    const SaveOutcome outcome = outcomeOf(database, file);
     return {outcome ? damaged() : outcome};
   }
   std::optional<SavedValues> values = entriesOf(database);
   if (!values) {
-    const SaveOutcome outcome = outcomeOf(database);
+    const SaveOutcome outcome = outcomeOf(database, file);
     return {outcome ? damaged() : outcome};
   }
   if (sqlite3_column_int64(seal.get(), 0) != checksum(*values)) return {damaged()};
-  return {{}, std::move(*values)};
+  return {{}, std::move(*values), wasReadOnly != 0};
 }
 
 std::optional<SavedValues> readSaveFile(const fs::path& file) {
@@ -208,23 +265,31 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all) {
   // A journal left over from another file would be played into this one.
   for (const std::string& stale : {draft, draft + "-journal"}) fs::remove(stale, error);
   const SaveOutcome outcome =
-      written(open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kWriteWait), all, all);
+      written(draft, open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kWriteWait), all, all);
   if (!outcome) {
     for (const std::string& spoilt : {draft, draft + "-journal"}) fs::remove(spoilt, error);
     return outcome;
   }
   fs::remove(file.string() + "-journal", error);
   fs::rename(draft, file, error);
-  if (!error) return {};
-  const int refusal = error.value();
-  fs::remove(draft, error);
-  return {Kind::Unreadable, systemReason(refusal)};
+  if (error) {
+    const int refusal = error.value();
+    fs::remove(draft, error);
+    return {Kind::Unreadable, systemReason(refusal)};
+  }
+  // The new name is durable only once the folder is.
+  const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+  return {};
 }
 
 SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& changes, const SavedValues& all,
                            std::chrono::milliseconds wait) {
   if (SaveOutcome kind = checkKind(file); !kind) return kind;
-  return written(open(file, SQLITE_OPEN_READWRITE, wait), changes, all);
+  return written(file, open(file, SQLITE_OPEN_READWRITE, wait), changes, all);
 }
 
 }  // namespace desktop

@@ -22,6 +22,8 @@ struct SaveOutcome {
     Busy,        // Another program holds a lock on it.
     Unreadable,  // The system refused: permissions, an I/O error, something that is no file.
     Full,        // The disk or the file size allowed is full.
+    Exhausted,   // The files that the game may open, or the memory, have run out.
+    Lost,        // Another copy of the game, or another save, has taken its place.
   };
 
   Kind kind = Kind::Done;
@@ -32,7 +34,8 @@ struct SaveOutcome {
 
 struct SaveReading {
   SaveOutcome outcome;
-  SavedValues values;  // When done.
+  SavedValues values;       // When done.
+  bool isReadOnly = false;  // To this process, as it may be where it is sound.
 };
 
 // How long a write waits for another program to let go of the file, as a backup tool's copy

@@ -1,10 +1,5 @@
 #include "desktop/saved_store.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <iostream>
 #include <ranges>
 
@@ -16,125 +11,96 @@ namespace {
 
 namespace fs = std::filesystem;
 using Kind = SaveOutcome::Kind;
+using Entry = SaveFolder::Entry;
+using Hold = SaveFolder::Hold;
+
+constexpr const char* kSave = "save.sqlite";
+constexpr const char* kLastGood = "last-good.sqlite";
 
 // SQLite may still have rolled back a write that a crash cut off, which is no change to the game.
 constexpr const char* kLeftAlone = ". It has been neither set aside nor replaced.";
 
-// Whether the file is there, where the folder may forbid even asking.
-bool isThere(const fs::path& file) {
-  std::error_code error;
-  const bool there = fs::exists(file, error);
-  if (error) {
-    throw engine::Fault("Your saved game, " + file.string() +
-                        ", cannot be read: " + systemReason(error.value()) + kLeftAlone);
-  }
-  return there;
-}
-
-// The game stops on a file that it cannot read rather than begin again over it.
-[[noreturn]] void stopOn(const fs::path& file, const SaveOutcome& outcome) {
-  if (outcome.kind == Kind::Busy) {
-    throw engine::Fault("Another program is using your saved game, " + file.string() +
-                        ". Close that program, then start the game again.");
-  }
-  throw engine::Fault("Your saved game, " + file.string() + ", cannot be read: " + outcome.reason +
-                      kLeftAlone);
-}
-
-int openLock(const fs::path& file, int flags) {
-  return open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
-}
-
 }  // namespace
 
-SavedStore::Lock::~Lock() {
-  if (handle_ >= 0) close(handle_);
-}
-
 SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWait)
-    : folder_(fs::absolute(folder)),
-      file_(folder_ / "save.sqlite"),
-      lastGoodCopy_(folder_ / "last-good.sqlite") {
-  lock();
-  if (!isThere(file_)) {
+    : folder_(folder) {
+  if (!folder_.lockSave()) {
+    throw engine::Fault("Another copy of the game is already running on the saved game " +
+                        (folder_.path() / kSave).string() + ". Close it first.");
+  }
+  if (!isThere(kSave)) {
     bringBackLastGood(startWait);
-  } else if (SaveReading save = inspectSaveFile(file_, startWait); save.outcome) {
+  } else if (SaveReading save = inspectSaveFile(folder_ / kSave, startWait); save.outcome) {
     state_ = FileState::Sound;
     committed_ = std::move(save.values);
-    if (readSaveFile(lastGoodCopy_) != committed_) keepLastGood();
+    // Told before any play, as nothing of it would be kept.
+    if (save.isReadOnly) tellOfFailure({Kind::Unreadable, "it can only be read"});
+    if (readSaveFile(folder_ / kLastGood) != committed_) keepLastGood();
   } else if (save.outcome.kind == Kind::Damaged) {
     restore(startWait);
   } else {
-    stopOn(file_, save.outcome);
+    stopOn(kSave, save.outcome);
   }
   load(committed_);
 }
 
 SavedStore::~SavedStore() = default;
 
-// Told, since the next damage to the save would then find no copy to take its place.
-void SavedStore::keepLastGood() {
-  const SaveOutcome outcome = replaceSaveFile(lastGoodCopy_, committed_);
-  if (outcome) return;
-  notices_.push_back("No last good copy of your saved game can be kept in " +
-                     lastGoodCopy_.filename().string() + ": " + outcome.reason +
-                     ". Your progress itself is saved.");
+// Whether the file is there, where the folder may forbid even asking.
+bool SavedStore::isThere(std::string_view name) const {
+  std::error_code error;
+  const bool there = fs::exists(folder_ / name, error);
+  if (error) {
+    throw engine::Fault("Your saved game, " + (folder_.path() / name).string() +
+                        ", cannot be read: " + systemReason(error.value()) + kLeftAlone);
+  }
+  return there;
 }
 
-// The folder can be locked where nothing can be written in it, and a file in it where the folder
-// cannot be listed. Each is taken where it can be, so that two copies always meet on one of them.
-void SavedStore::lock() {
-  std::error_code error;
-  fs::create_directories(folder_, error);
-  if (error) {
-    throw engine::Fault("The folder for the saved game, " + folder_.string() +
-                        ", cannot be made: " + error.message() + '.');
+// The game stops on a file that it cannot read rather than begin again over it.
+void SavedStore::stopOn(std::string_view name, const SaveOutcome& outcome) const {
+  const std::string file = (folder_.path() / name).string();
+  if (outcome.kind == Kind::Busy) {
+    throw engine::Fault("Another program is using your saved game, " + file +
+                        ". Close that program, then start the game again.");
   }
-  std::string refusal;
-  const auto take = [&](int handle) {
-    if (handle < 0) {
-      refusal = systemReason(errno);
-      return;
-    }
-    locks_.emplace_back(handle);
-    if (flock(handle, LOCK_EX | LOCK_NB) == 0) return;
-    if (errno == EWOULDBLOCK) {
-      throw engine::Fault("Another copy of the game is already running on the saved game in " +
-                          folder_.string() + ". Close it first.");
-    }
-    refusal = systemReason(errno);
-    locks_.pop_back();
-  };
-  take(openLock(folder_, O_RDONLY | O_DIRECTORY));
-  const fs::path lockFile = folder_ / "lock";
-  const int writable = openLock(lockFile, O_RDWR | O_CREAT);
-  take(writable >= 0 ? writable : openLock(lockFile, O_RDONLY));
-  if (locks_.empty()) {
-    throw engine::Fault("The saved game in " + folder_.string() +
-                        " cannot be kept from a second copy of the game: " + refusal +
-                        ". Check that the folder can be read and written.");
+  throw engine::Fault("Your saved game, " + file + ", cannot be read: " + outcome.reason +
+                      kLeftAlone);
+}
+
+// Told, since the next damage to the save would then find no copy to take its place. Where the
+// disk, the memory or the files the game may open have run out, the save itself is not to be
+// written either, and that is what the player is told.
+void SavedStore::keepLastGood() {
+  const SaveOutcome outcome = replaceSaveFile(folder_ / kLastGood, committed_);
+  if (outcome) return;
+  if (outcome.kind == Kind::Full || outcome.kind == Kind::Exhausted) {
+    tellOfFailure(outcome);
+    return;
   }
+  notices_.push_back(std::string("No last good copy of your saved game can be kept in ") +
+                     kLastGood + ": " + outcome.reason + ". Your progress itself is saved.");
 }
 
 // The save is gone, by hand or by a tool, and its last good copy is all that is left of it.
 void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
-  if (!isThere(lastGoodCopy_)) return;  // A new game.
-  SaveReading lastGood = inspectSaveFile(lastGoodCopy_, wait);
+  if (!isThere(kLastGood)) return;  // A new game.
+  SaveReading lastGood = inspectSaveFile(folder_ / kLastGood, wait);
   if (lastGood.outcome.kind == Kind::Damaged) {
-    std::error_code error;
-    const fs::path aside = setAside(lastGoodCopy_, error);
+    int error = 0;
+    const std::string aside = setAside(kLastGood, error);
     if (aside.empty()) {
       throw engine::Fault("Your saved game is missing, and its last good copy, " +
-                          lastGoodCopy_.string() + ", is damaged and cannot be set aside" +
-                          kLeftAlone);
+                          (folder_.path() / kLastGood).string() +
+                          ", is damaged and cannot be set aside" + kLeftAlone);
     }
     notices_.push_back(
         "Your saved game was missing, and its last good copy was damaged. It has "
         "been set aside as " +
-        aside.filename().string() + ", and a new game begins.");
+        aside + ", and a new game begins.");
     return;
   }
-  if (!lastGood.outcome) stopOn(lastGoodCopy_, lastGood.outcome);
+  if (!lastGood.outcome) stopOn(kLastGood, lastGood.outcome);
   committed_ = std::move(lastGood.values);
   notices_.emplace_back("Your saved game was missing. The last good copy has taken its place.");
   if (const SaveOutcome outcome = write({}); !outcome) tellOfFailure(outcome);
@@ -143,9 +109,9 @@ void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
 void SavedStore::restore(std::chrono::milliseconds wait) {
   state_ = FileState::Damaged;
   SaveReading lastGood{{Kind::Damaged, ""}, {}};
-  if (isThere(lastGoodCopy_)) lastGood = inspectSaveFile(lastGoodCopy_, wait);
+  if (isThere(kLastGood)) lastGood = inspectSaveFile(folder_ / kLastGood, wait);
   if (lastGood.outcome.kind != Kind::Damaged && !lastGood.outcome) {
-    stopOn(lastGoodCopy_, lastGood.outcome);
+    stopOn(kLastGood, lastGood.outcome);
   }
   committed_ = std::move(lastGood.values);
   const SaveOutcome outcome = write({});
@@ -154,33 +120,57 @@ void SavedStore::restore(std::chrono::milliseconds wait) {
   notices_.push_back(setAside_.empty()
                          ? "Your saved game was damaged. " + instead +
                                " The damaged file will be set aside as soon as it can be."
-                         : "Your saved game was damaged and has been set aside as " +
-                               setAside_.filename().string() + ". " + instead);
+                         : "Your saved game was damaged and has been set aside as " + setAside_ +
+                               ". " + instead);
   if (!outcome) tellOfFailure(outcome);
 }
 
 // Copied rather than moved: a crash must never leave the folder without a save file. Nothing when
-// the copy could not be made.
-fs::path SavedStore::setAside(const fs::path& damaged, std::error_code& error) {
-  fs::path aside;
-  for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) {
-    aside = folder_ / engine::format("damaged-%d.sqlite", n);
+// the copy could not be made. A name that is taken, even by a link that leads nowhere, is passed.
+std::string SavedStore::setAside(std::string_view damaged, int& error) {
+  std::string aside;
+  for (int n = 1; aside.empty() || folder_.entry(aside) != Entry::None; ++n) {
+    aside = engine::format("damaged-%d.sqlite", n);
   }
-  if (fs::copy_file(damaged, aside, error)) return aside;
-  std::error_code ignored;
-  fs::remove(aside, ignored);
-  return {};
+  error = folder_.copy(damaged, aside);
+  return error ? "" : aside;
+}
+
+// Where the folder or the save at the path is no longer the one held, the game writes to neither:
+// what stands there now is another copy's, or the player's.
+SaveOutcome SavedStore::hold() {
+  if (!lost_) return lost_;
+  std::string reason;
+  switch (folder_.check(reason)) {
+    case Hold::Kept: break;
+    case Hold::TakenAfresh: state_ = FileState::Absent; break;
+    case Hold::Unreachable: return {Kind::Unreadable, reason};
+    case Hold::Lost:
+      lost_ = {Kind::Lost, "its folder was moved or removed as the game ran, and " + reason};
+      break;
+  }
+  if (lost_ && !folder_.lockSave()) {
+    lost_ = {Kind::Lost, "another copy of the game is using " + std::string(kSave)};
+  }
+  if (lost_) return {};
+  notices_.push_back("Your progress can no longer be saved: " + lost_.reason +
+                     ". So as not to write over that, the game saves nothing more until it is "
+                     "started again.");
+  hasToldOfFailure_ = true;
+  return lost_;
 }
 
 SaveOutcome SavedStore::write(const SavedValues& changes) {
+  if (SaveOutcome held = hold(); !held) return held;
   std::error_code error;
-  const bool isSaved = fs::exists(file_, error);
+  const bool isSaved = fs::exists(folder_ / kSave, error);
   if (error) return {Kind::Unreadable, systemReason(error.value())};
   if (!isSaved) state_ = FileState::Absent;
   if (state_ == FileState::Sound) {
     // Once a program is seen to hold the file, frames no longer wait for it.
-    SaveOutcome outcome = updateSaveFile(
-        file_, changes, committed_, isHeldByAnother_ ? std::chrono::milliseconds() : kWriteWait);
+    SaveOutcome outcome =
+        updateSaveFile(folder_ / kSave, changes, committed_,
+                       isHeldByAnother_ ? std::chrono::milliseconds() : kWriteWait);
     isHeldByAnother_ = outcome.kind == Kind::Busy;
     if (outcome.kind != Kind::Damaged) return outcome;
     // Damaged as the game runs: set aside like a file found so at the start, and told.
@@ -188,47 +178,55 @@ SaveOutcome SavedStore::write(const SavedValues& changes) {
     isDamagedInPlay_ = true;
   }
   if (state_ == FileState::Damaged) {
-    setAside_ = setAside(file_, error);
+    int refusal = 0;
+    setAside_ = setAside(kSave, refusal);
     if (setAside_.empty()) {
-      return {Kind::Unreadable,
-              "it is damaged and cannot be set aside: " + systemReason(error.value())};
+      return {Kind::Unreadable, "it is damaged and cannot be set aside: " + systemReason(refusal)};
     }
     if (std::exchange(isDamagedInPlay_, false)) {
       notices_.push_back("Your saved game was damaged as the game ran, and has been set aside as " +
-                         setAside_.filename().string() + ". Your progress is saved afresh.");
+                         setAside_ + ". Your progress is saved afresh.");
     }
   }
   state_ = FileState::Absent;
-  fs::create_directories(folder_, error);
-  if (SaveOutcome outcome = replaceSaveFile(file_, committed_); !outcome) return outcome;
+  if (SaveOutcome outcome = replaceSaveFile(folder_ / kSave, committed_); !outcome) return outcome;
   state_ = FileState::Sound;
-  if (!fs::exists(lastGoodCopy_, error)) fs::copy_file(file_, lastGoodCopy_, error);
+  folder_.lockSave();  // The new file.
+  if (folder_.entry(kLastGood) == Entry::None) replaceSaveFile(folder_ / kLastGood, committed_);
   return {};
 }
 
 bool SavedStore::persist(const SavedValues& changes) {
   for (const auto& [key, value] : changes) committed_[key] = value;
   lastFailure_ = write(changes);
-  if (!lastFailure_) tellOfFailure(lastFailure_);
+  if (!lastFailure_) {
+    tellOfFailure(lastFailure_);
+    return false;
+  }
   // Once saving works again, the next failure is told as well.
-  if (lastFailure_) hasToldOfFailure_ = false;
-  return static_cast<bool>(lastFailure_);
+  if (std::exchange(hasToldOfFailure_, false)) {
+    notices_.emplace_back("Your progress has been saved again.");
+  }
+  return true;
 }
 
 void SavedStore::tellOfFailure(const SaveOutcome& outcome) {
   if (std::exchange(hasToldOfFailure_, true)) return;
-  notices_.push_back((outcome.kind == Kind::Busy
-                          ? "Your progress cannot be saved just now: another program is using " +
-                                file_.filename().string()
-                          : "Your progress cannot be saved in " + file_.filename().string() + ": " +
-                                outcome.reason) +
-                     ". The game keeps it in memory and will go on trying.");
+  notices_.push_back(
+      (outcome.kind == Kind::Busy
+           ? std::string("Your progress cannot be saved just now: another program "
+                         "is using ") +
+                 kSave
+           : std::string("Your progress cannot be saved in ") + kSave + ": " + outcome.reason) +
+      ". The game keeps it in memory and will go on trying.");
 }
 
 // Each box opens over the last, so they are opened last first, to be read in the order told.
 void SavedStore::tellPlayer() {
   const std::vector<std::string> notices = std::exchange(notices_, {});
-  for (const std::string& notice : notices) std::clog << folder_.string() << ": " << notice << '\n';
+  for (const std::string& notice : notices) {
+    std::clog << folder_.path().string() << ": " << notice << '\n';
+  }
   for (const std::string& notice : notices | std::views::reverse) {
     engine::showMessageBox(notice, "Saved game");
   }

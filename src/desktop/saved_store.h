@@ -1,12 +1,13 @@
 // The store that players get: a save file in a folder, with the last good copy beside it. A damaged
 // file is set aside and never overwritten, and a write that fails is tried again. A file that is
-// busy or cannot be read is never taken for a damaged one: the game will not start on it.
+// busy or cannot be read is never taken for a damaged one: the game will not start on it. For as
+// long as the game runs, no other copy writes to its save, and it writes to no other copy's.
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "desktop/save_file.h"
+#include "desktop/save_folder.h"
 #include "engine/store.h"
 
 namespace desktop {
@@ -32,40 +33,26 @@ class SavedStore : public engine::Store {
  private:
   enum class FileState { Absent, Damaged, Sound };
 
-  // An open file that holds a lock, let go of with the store or when its making fails half way.
-  class Lock {
-   public:
-    explicit Lock(int handle) : handle_(handle) {}
-    Lock(Lock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
-    Lock& operator=(Lock&&) = delete;
-    ~Lock();
-
-    int handle() const { return handle_; }
-
-   private:
-    int handle_;
-  };
-
   bool persist(const SavedValues& changes) override;
-  void lock();
+  bool isThere(std::string_view name) const;
+  [[noreturn]] void stopOn(std::string_view name, const SaveOutcome& outcome) const;
   void keepLastGood();
   void restore(std::chrono::milliseconds wait);
   void bringBackLastGood(std::chrono::milliseconds wait);
-  std::filesystem::path setAside(const std::filesystem::path& damaged, std::error_code& error);
+  std::string setAside(std::string_view damaged, int& error);
   SaveOutcome write(const SavedValues& changes);
+  SaveOutcome hold();
   void tellOfFailure(const SaveOutcome& outcome);
 
-  std::filesystem::path folder_;
-  std::filesystem::path file_;
-  std::filesystem::path lastGoodCopy_;
-  std::vector<Lock> locks_;
+  SaveFolder folder_;
   FileState state_ = FileState::Absent;
-  std::filesystem::path setAside_;  // Where the damaged save went, once it has.
+  std::string setAside_;  // Where the damaged save went, once it has.
   bool isDamagedInPlay_ = false;
   bool isHeldByAnother_ = false;
   SavedValues committed_;
   std::vector<std::string> notices_;
   SaveOutcome lastFailure_;
+  SaveOutcome lost_;  // Once another copy or save has taken its place, for the rest of the run.
   bool hasToldOfFailure_ = false;
 };
 

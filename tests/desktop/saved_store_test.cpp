@@ -185,6 +185,7 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
     EXPECT_THAT(
         *readSaveFile(folder.path() / "save.sqlite"),
         testing::IsSupersetOf({testing::Pair("TotalCoin", 5), testing::Pair("TotalRuby", 6)}));
+    EXPECT_EQ(messagesAbout(rig, "Your progress has been saved again."), 1);
     // Saved again since, a later failure is told again.
     {
       const auto inForce = cause(folder);
@@ -430,6 +431,220 @@ TEST(SavedStore, RefusesASecondCopyWhereTheFolderCannotBeListedAndAllWhereNothin
     EXPECT_THAT([&] { SavedStore{folder.path()}; },
                 ThrowsMessage<engine::Fault>(HasSubstr("Another copy of the game")));
   }
+}
+
+namespace fs = std::filesystem;
+
+int savedCoins(const fs::path& folder) {
+  const std::optional<SavedValues> values = readSaveFile(folder / "save.sqlite");
+  return values ? values->at("TotalCoin") : -1;
+}
+
+// Whatever becomes of the folder while a copy runs, at no moment do two copies write one save, and
+// no copy puts its progress back over another's: it tells the player instead.
+TEST(SavedStore, NoTwoCopiesWriteOneSaveWhateverBecomesOfItsFolder) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& folder)> change;
+    enum { None, Running, Closed } second;  // A second copy started after the change.
+    std::string told;                       // Where the first copy can no longer save.
+    int coinsAtThePath;
+  };
+  const auto moveAway = [](const fs::path& folder) { rename(folder, folder.string() + " moved"); };
+  const auto remove = [](const fs::path& folder) { fs::remove_all(folder); };
+  const Case cases[] = {
+      {"removed, a second copy running", remove, Case::Running,
+       "its folder was moved or removed as the game ran, and another copy of the game is using it",
+       999},
+      {"moved away, a second copy running", moveAway, Case::Running,
+       "another copy of the game is using it", 999},
+      {"removed, a second copy that ran and closed", remove, Case::Closed,
+       "its folder was moved or removed as the game ran, and another saved game is in its place",
+       999},
+      {"removed, no other copy", remove, Case::None, "", 5},
+      {"moved away and back",
+       [](const fs::path& folder) {
+         rename(folder, folder.string() + " moved");
+         rename(folder.string() + " moved", folder);
+       },
+       Case::None, "", 5},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const ScratchFolder scratch;
+    const fs::path folder = scratch.path() / "brackmoor";
+    rig::Rig first({.saveFolder = folder});
+    first.launch();
+    first.set("TotalCoin", 1);
+    one.change(folder);
+    std::optional<SavedStore> second;
+    if (one.second != Case::None) commit(second.emplace(folder), "TotalCoin", 999);
+    if (one.second == Case::Closed) second.reset();
+
+    first.set("TotalCoin", 5);
+    first.set("TotalRuby", 6);
+    EXPECT_EQ(first.store().isCommitted(), one.told.empty());
+    EXPECT_EQ(savedCoins(folder), one.coinsAtThePath);
+    EXPECT_EQ(messagesAbout(first, "can no longer be saved"), !one.told.empty());
+    if (!one.told.empty()) {
+      EXPECT_EQ(messagesAbout(first, one.told), 1);
+    }
+    // Whatever was moved away keeps what it held.
+    if (fs::exists(folder.string() + " moved")) {
+      EXPECT_EQ(savedCoins(folder.string() + " moved"), 1);
+    }
+  }
+}
+
+// Folders whose saves are links to one file meet on that file, at the start or as a copy runs.
+TEST(SavedStore, CopiesWhoseSavesLinkToOneFileMeetOnIt) {
+  using testing::HasSubstr;
+  using testing::ThrowsMessage;
+  const ScratchFolder scratch;
+  const fs::path running = scratch.path() / "running";
+  const SavedStore first(running);
+  commit(const_cast<SavedStore&>(first), "TotalCoin", 777);
+  const auto linked = [&](const char* name, const std::function<void(const fs::path&)>& link) {
+    const fs::path folder = scratch.path() / name;
+    fs::create_directories(folder);
+    link(folder / "save.sqlite");
+    return folder;
+  };
+  const fs::path save = running / "save.sqlite";
+  for (const fs::path& folder :
+       {linked("hard", [&](auto& at) { fs::create_hard_link(save, at); }),
+        linked("symbolic", [&](auto& at) { fs::create_symlink(save, at); })}) {
+    SCOPED_TRACE(folder.filename());
+    EXPECT_THAT([&] { SavedStore{folder}; },
+                ThrowsMessage<engine::Fault>(HasSubstr("Another copy of the game")));
+  }
+
+  // A tool puts a link to the running copy's save in the place of another copy's.
+  const fs::path other = scratch.path() / "other";
+  rig::Rig rig({.saveFolder = other});
+  rig.launch();
+  fs::remove(other / "save.sqlite");
+  fs::create_hard_link(save, other / "save.sqlite");
+  rig.set("TotalCoin", 5);
+  EXPECT_FALSE(rig.store().isCommitted());
+  EXPECT_EQ(messagesAbout(rig, "another copy of the game is using save.sqlite"), 1);
+  EXPECT_EQ(savedCoins(running), 777);
+}
+
+// Each name beside the save is judged as what it is: a link is neither followed to write nor taken
+// for the file it leads to, and nothing is made or written outside the folder.
+TEST(SavedStore, LinksBesideTheSaveAreJudgedAsWhatTheyAre) {
+  using testing::HasSubstr;
+  struct Case {
+    const char* name;
+    const char* link;
+    bool isToAFile;    // Else it leads nowhere.
+    std::string told;  // Why the start stops, or else what the player is told.
+  };
+  const Case cases[] = {
+      {"a journal that leads nowhere", "save.sqlite-journal", false,
+       "cannot be read: its journal save.sqlite-journal is a link, not a file"},
+      {"a journal that leads to a file", "save.sqlite-journal", true,
+       "cannot be read: its journal save.sqlite-journal is a link, not a file"},
+      {"a lock that leads nowhere", "lock", false, ""},
+      {"a lock that leads to a file", "lock", true, ""},
+      {"a damaged copy's name that leads nowhere", "damaged-1.sqlite", false,
+       "has been set aside as damaged-2.sqlite"},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const ScratchFolder folder;
+    const ScratchFolder outside;
+    replaceSaveFile(folder.path() / "save.sqlite", {{"TotalCoin", 888}});
+    replaceSaveFile(folder.path() / "last-good.sqlite", {{"TotalCoin", 777}});
+    if (one.told.find("set aside") != std::string::npos) folder.write("save.sqlite", "rubbish");
+    const fs::path target = outside.path() / "target";
+    if (one.isToAFile) outside.write("target", "the player's own");
+    fs::create_symlink(target, folder.path() / one.link);
+    const auto before = snapshot(outside);
+    if (one.told.starts_with("cannot be read")) {
+      EXPECT_THAT([&] { SavedStore{folder.path()}; },
+                  testing::ThrowsMessage<engine::Fault>(HasSubstr(one.told)));
+    } else {
+      rig::Rig rig({.saveFolder = folder.path()});
+      rig.launch();
+      rig.set("TotalRuby", 5);
+      EXPECT_TRUE(rig.store().isCommitted());
+      if (!one.told.empty()) {
+        EXPECT_EQ(messagesAbout(rig, one.told), 1);
+      }
+    }
+    EXPECT_EQ(snapshot(outside), before);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / one.link));
+  }
+}
+
+// Where the system counts the bytes of a path, a deep folder is reached by a short name.
+TEST(SavedStore, SavesInAFolderWhosePathIsOfAnyLength) {
+  const ScratchFolder scratch;
+  fs::path folder = scratch.path();
+  while (folder.string().size() < 1500) folder /= std::string(200, 'd');
+  for (const int coins : {5, 7}) {
+    SavedStore store(folder);
+    EXPECT_EQ(store.readInt("TotalCoin"), coins == 5 ? 0 : 5);
+    commit(store, "TotalCoin", coins);
+    EXPECT_TRUE(store.isCommitted()) << store.lastFailure().reason;
+  }
+  EXPECT_EQ(SavedStore(folder).readInt("TotalCoin"), 7);
+}
+
+// A save that this user may read but not write would keep nothing of the play to come.
+TEST(SavedStore, ASaveThatCanOnlyBeReadIsToldBeforeAnyPlayAndLeftAsItIs) {
+  struct Case {
+    const char* name;
+    std::function<void(const ScratchFolder& folder, const ScratchFolder& elsewhere)> make;
+  };
+  const Case cases[] = {
+      {"of mode 0444",
+       [](auto& folder, auto&) {
+         replaceSaveFile(folder.path() / "save.sqlite", {{"TotalCoin", 888}});
+         chmod((folder.path() / "save.sqlite").c_str(), 0444);
+       }},
+      {"a link to another user's file",
+       [](auto& folder, auto& elsewhere) {
+         replaceSaveFile(elsewhere.path() / "save.sqlite", {{"TotalCoin", 888}});
+         chmod(elsewhere.path().c_str(), 0755);
+         fs::create_symlink(elsewhere.path() / "save.sqlite", folder.path() / "save.sqlite");
+       }},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const ScratchFolder folder;
+    const ScratchFolder elsewhere;
+    one.make(folder, elsewhere);
+    const std::string before = folder.read("save.sqlite");
+    rig::Rig rig;
+    const AsNobody nobody(folder, 0700);
+    if (!nobody.isInForce) GTEST_SKIP() << "there is no other user to be";
+    SavedStore store(folder.path());
+    store.tellPlayer();
+    EXPECT_EQ(store.readInt("TotalCoin"), 888);
+    EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: it can only be read"), 1);
+    commit(store, "TotalCoin", 5);
+    store.tellPlayer();
+    EXPECT_FALSE(store.isCommitted());
+    EXPECT_EQ(messagesAbout(rig, "cannot be saved"), 1);
+    EXPECT_EQ(folder.read("save.sqlite"), before);
+  }
+}
+
+// A folder that even root may not change, as `chattr +i` makes it.
+TEST(SavedStore, AFolderThatCannotBeChangedIsToldWithTheSystemsReason) {
+  const ScratchFolder folder;
+  rig::Rig rig({.saveFolder = folder.path()});
+  rig.launch();
+  rig.set("TotalCoin", 5);
+  const std::string immutable = "chattr +i '" + folder.path().string() + "' 2>/dev/null";
+  if (std::system(immutable.c_str()) != 0) GTEST_SKIP() << "chattr +i takes root and ext4";
+  rig.set("TotalCoin", 7);
+  std::system(("chattr -i '" + folder.path().string() + "'").c_str());
+  EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: permission is denied"), 1);
+  EXPECT_EQ(messagesAbout(rig, "it is not there"), 0);
 }
 
 }  // namespace

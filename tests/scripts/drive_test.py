@@ -5,6 +5,7 @@ import os
 import plistlib
 import random
 import resource
+import shutil
 import signal
 import subprocess
 import tempfile
@@ -223,6 +224,30 @@ class Drive(unittest.TestCase):
                 error, kept = answers(script, "--save", saves / save, limit=full)[1:]
                 self.assertEqual(error, {"error": "cannot save TotalCoin: the disk is full"})
                 self.assertEqual(kept, {"value": 5})
+
+    def test_with_few_files_to_open_what_is_told_of_the_save_is_true(self):
+        save = self.folder / "save"
+        answers("launch; set TotalCoin 7", "--save", save)
+        script = "launch; wait 8; set TotalCoin 9; wait 1; scene"
+        for files in range(4, 12):
+            with self.subTest(files=files):
+                trial = self.folder / f"with {files}"
+                shutil.copytree(save, trial)
+
+                def limit():
+                    resource.setrlimit(resource.RLIMIT_NOFILE, (files, files))
+
+                result = run(script, "--save", trial, limit=limit)
+                if result.returncode != 0:
+                    self.assertIn("too many open files", result.stderr)
+                    self.assertEqual(answers("get TotalCoin", "--save", trial), [{"value": 7}])
+                    continue
+                *_, saving, _, scene = [json.loads(line) for line in result.stdout.splitlines()]
+                told = " ".join(node.get("text", "") for node in scene["nodes"])
+                self.assertFalse("itself is saved" in told and "cannot be saved" in told, told)
+                self.assertEqual("cannot be saved" in told, saving != {}, told)
+                kept = answers("get TotalCoin", "--save", trial)
+                self.assertEqual(kept, [{"value": 7 if saving else 9}])
 
     def test_the_first_visits_second_customer_hurries_off_and_then_calls_the_next(self):
         # Its pasta ends the lesson. It sets off 0.7 s after the serve: to the right at once, off in

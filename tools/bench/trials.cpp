@@ -11,8 +11,10 @@
 #include "bench/gauges.h"
 #include "bench/tour.h"
 #include "bench/windowed_game.h"
+#include "desktop/saved_store.h"
 #include "player/campaign.h"
 #include "player/kitchen_player.h"
+#include "scratch_folder.h"
 
 namespace bench {
 namespace {
@@ -177,11 +179,31 @@ void damage() {
   }
 }
 
+// A frame that buys an upgrade commits its price and the upgrade's keys together, and waits for
+// the disk to keep them.
+void saving() {
+  constexpr int kCommits = 300;
+  const ScratchFolder folder;
+  desktop::SavedStore store(folder.path());
+  std::vector<double> times;
+  for (int commit = 0; commit < kCommits; ++commit) {
+    for (const char* key : {"TotalCoin", "Noodles_Coin", "Noodles_Level"}) {
+      store.writeInt(key, commit);
+    }
+    store.flush();
+    const double begin = nowInMilliseconds();
+    store.commit();
+    times.push_back(nowInMilliseconds() - begin);
+  }
+  printFigure("a commit of one frame's writes, 99th percentile", slowest99th(times), 16.7, "ms",
+              format("the median of %d is %.2g ms", kCommits, percentile(times, 0.5)));
+}
+
 }  // namespace
 
 const std::vector<Trial> kTrials{
     {"start", start},         {"rules", rules}, {"drawing", drawing}, {"endurance", endurance},
-    {"minimised", minimised}, {"still", still}, {"damage", damage}};
+    {"minimised", minimised}, {"still", still}, {"damage", damage},   {"saving", saving}};
 
 void showFirstFrame() {
   WindowedGame game;

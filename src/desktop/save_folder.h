@@ -1,0 +1,95 @@
+// The folder of the saved game, held by one copy of the game for as long as it runs. It is locked
+// against a second copy, and its files are named through the handle that the game holds on it, so
+// that they are reached whatever the length of its path, and a write never lands in a folder that
+// another copy has made at the path since. Every name in it is judged as what it is: a link is not
+// followed where the game creates or locks a file, and nothing is made outside the folder.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace desktop {
+
+// An open file, closed with its owner.
+class Handle {
+ public:
+  Handle() = default;
+  explicit Handle(int handle) : handle_(handle) {}
+  Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+  Handle& operator=(Handle&& other) noexcept;
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  ~Handle();
+
+  int get() const { return handle_; }
+  explicit operator bool() const { return handle_ >= 0; }
+
+ private:
+  int handle_ = -1;
+};
+
+// Which file on which disk, whatever the names that lead to it.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+class SaveFolder {
+ public:
+  enum class Entry { None, File, Link, Other };
+
+  // Makes the folder where it is missing, and locks it. Throws a Fault where it cannot be made,
+  // another copy of the game has it, or nothing in it can be locked.
+  explicit SaveFolder(const std::filesystem::path& path);
+
+  // As the player knows it, for what the game tells.
+  const std::filesystem::path& path() const { return path_; }
+  // A file in it, by a name that leads to the folder held, wherever that now is.
+  std::filesystem::path operator/(std::string_view name) const { return here_ / name; }
+
+  enum class Hold {
+    Kept,         // The path leads to the folder held.
+    TakenAfresh,  // It was removed or moved, and the empty folder now at the path is held.
+    Lost,         // What is at the path now is another copy's, or holds another save.
+    Unreachable,  // Nothing can be held at the path just now, for the reason given.
+  };
+  // Whether the path still leads to the folder held, and where it does not, takes what is there.
+  Hold check(std::string& reason);
+
+  // Locks the save as it now stands, so that folders whose saves link to one file meet on it.
+  // False where another copy holds it. A save that cannot be opened is not locked, and its
+  // reading will tell why.
+  bool lockSave();
+
+  Entry entry(std::string_view name) const;
+  // A copy of the file under a new name, written whole or not at all. Where it cannot be made,
+  // the system's error number.
+  int copy(std::string_view from, std::string_view to) const;
+  // Makes the names that were written or removed there durable.
+  void sync() const;
+
+ private:
+  struct Held {
+    Handle folder;  // Locked where it can be read; else it only names the folder.
+    bool isFolderLocked = false;
+    Handle fileLock;
+  };
+  enum class Taking { Done, Busy, Unmade, Unlockable };
+
+  static Taking lock(int handle, std::string& refusal, std::string_view name);
+  Taking take(Held& held, std::string& refusal) const;
+  Taking lockFile(Held& held, std::string& refusal) const;
+  void holdOn(Held held);
+
+  std::filesystem::path path_;
+  Held held_;
+  std::filesystem::path here_;
+  Handle save_;
+};
+
+}  // namespace desktop
