@@ -273,6 +273,33 @@ class Drive(unittest.TestCase):
         scene = ask("scene")
         self.assertEqual((scene["layers"], scene["input"]), (["MainLevelScreen"], True))
 
+    def test_each_tap_on_the_closing_donut_popups_close_is_heard_but_it_closes_once(self):
+        # The close pops out from 0.5 s on and the popup goes at 0.7 s after the first tap; a tap
+        # on the video button meanwhile starts no video.
+        taps = [("again at once", 0.05, "Setting_Close.png", 2),
+                ("again as it pops out", 0.65, "Setting_Close.png", 2),
+                ("then the video button", 0.05, "Donut_Popup_VideoBtn.png", 1)]
+        for case, after, button, heard in taps:
+            with self.subTest(case):
+                ask = self.playing("--clock", "2026-03-10T10:15:30")
+                for command in ("launch", "set KD_Level_Open 15", "set DailyRewardFirstTime true",
+                                "set DailyRewardDate 10", "wait 6", "tap 37 730", "wait 1.3"):
+                    ask(command)
+                scene = ask("scene")
+                close, other = (centre(pictures(scene, name)[0]) for name in
+                                ("Setting_Close.png", button))
+                ask("sounds")
+                for command in (f"tap {close[0]} {close[1]}", f"wait {after}",
+                                f"tap {other[0]} {other[1]}"):
+                    ask(command)
+                self.assertEqual(ask("sounds")["sounds"], ["PopupCloseSound.wav"] * heard)
+                ask(f"wait {0.69 - after}")
+                self.assertEqual(ask("scene")["layers"], ["MainLevelScreen", "Donut_Shop"])
+                ask("wait 0.02")
+                scene = ask("scene")
+                self.assertEqual((scene["layers"], scene["input"]), (["MainLevelScreen"], True))
+                self.assertEqual(pictures(scene, "LF_loading.png"), [])
+
 
 if __name__ == "__main__":
     unittest.main()
