@@ -238,6 +238,21 @@ TEST_F(Tutorial, ACustomerWhoComesDuringAFirstVisitsLessonStandsAtOnceInTheSecon
   }
 }
 
+// The first customer's pasta may end the first visit's lesson after the third customer, whom the
+// second one's leaving brought, has given up. Then the first one's leaving calls the next.
+TEST_F(Tutorial, WhenTheFirstCustomersDishEndsTheFirstVisitTheNextOneStillComes) {
+  game.set("FirstTimePA1", kFirstVisit);
+  play(1, ordering({{6}, {1}, {1}, {1}}));
+  game.tap(kScreenCentre);
+  followTheHandFor(3);
+  game.wait(kUntilLost + 8);  // The second one takes up to 5.7 s to leave and call the third.
+  ASSERT_EQ(ordersShown(), 1);
+  finishNoodleLesson();
+  game.wait(1);
+  ASSERT_EQ(ordersShown(), 0);
+  EXPECT_TRUE(game.waitUntil([this] { return ordersShown() == 1; }, 12));
+}
+
 TEST_F(Tutorial, GuidedFoodNeverBurnsAndGuidedCustomersNeverLeave) {
   game.set("FirstTimePA1", 0);
   play(1, ordering({{1}, {6}, {1}}));

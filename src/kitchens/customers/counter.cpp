@@ -87,8 +87,12 @@ int Counter::takeSlot(int slot) {
 }
 
 void Counter::CustomerGone(Customer& customer, Departure departure, const Staging* servedUnder) {
-  const Staging* staging = servedUnder ? servedUnder : pendingStaging(set_.design);
-  const WalkOut& way = customer.turnAway(exitsOf(customer.number(), staging));
+  const Staging* pending = pendingStaging(set_.design);
+  const Staging* staging = servedUnder ? servedUnder : pending;
+  WalkOut way = customer.turnAway(exitsOf(customer.number(), staging));
+  // Once the lesson is over, only the walk-outs call the next customer: were this one to call
+  // nobody, those still to come would never come.
+  if (staging != pending && way.next == NextArrival::None) way.next = NextArrival::AfterWalkOut;
   *std::ranges::find(freeSlots_, 0) = customer.counterSlot();
 
   const bool startsSteadyArrivals = departure == Departure::AfterBooster && !staging &&
