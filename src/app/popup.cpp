@@ -11,10 +11,14 @@ constexpr int kShieldOrder = 9999;
 
 class TouchShield : public Node {
  public:
-  TouchShield() { listen(); }
+  explicit TouchShield(const Node* unshielded) : unshielded_(unshielded) { listen(); }
 
  private:
-  Claim touchBegan(Vec2) override { return Claim::Swallow; }
+  Claim touchBegan(Vec2 point) override {
+    return unshielded_ && unshielded_->isHit(point) ? Claim::None : Claim::Swallow;
+  }
+
+  const Node* unshielded_;
 };
 
 }  // namespace
@@ -36,7 +40,7 @@ Popup::Popup(std::string_view className, const Look& look)
 bool Popup::beginClose(const Closing& closing, Callback closingStep) {
   if (!closing.sound.empty()) playSound(closing.sound);
   if (std::exchange(isClosing_, true)) return false;
-  if (closing.shieldsControls) add(std::make_unique<TouchShield>(), kShieldOrder);
+  if (closing.shieldsControls) add(std::make_unique<TouchShield>(closing.unshielded), kShieldOrder);
   if (closing.inputLock > 0) lockInputFor(closing.inputLock);
   after(closing.seconds, std::move(closingStep));
   return true;

@@ -25,6 +25,8 @@ class Popup : public GameLayer {
     std::string_view sound = "PopupCloseSound.wav";  // Empty for none.
     // Off only where no control can freeze input or lose a reward while the popup goes.
     bool shieldsControls = true;
+    // A control that the shield lets taps through to, such as a close that is heard at every tap.
+    const Node* unshielded = nullptr;
   };
 
   Popup(std::string_view className, const Look& look);

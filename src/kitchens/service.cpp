@@ -48,7 +48,7 @@ void Service::MagicDishChecker(int code) {
 
 void Service::renewPatience(Customer& customer) {
   const Staging* staging = pendingStaging(set_.design);
-  if (staging && !staging->servingStartsPatience) return customer.bubble().patience().refill();
+  if (staging && !staging->patienceRuns) return customer.bubble().patience().refill();
   customer.bubble().patience().CustomerProgress();
 }
 

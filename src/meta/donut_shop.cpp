@@ -92,7 +92,8 @@ void Donut_Shop::CloseMethod() {
     Touch_Enable();
     removeFromParent();
   };
-  if (!beginClose({.inputLock = 0, .seconds = 0.7}, leave)) return;
+  // Each further tap on the close is heard as the first, while the other buttons stay shielded.
+  if (!beginClose({.inputLock = 0, .seconds = 0.7, .unshielded = &close_}, leave)) return;
   popOut(watch_, 0.1);
   popOut(claim_, 0.2);
   popOut(videoText_, 0.3);

@@ -44,6 +44,20 @@ class Tutorial : public KitchenTest {
     ASSERT_EQ(game.get("FirstTimePA1"), kNothingPending);
   }
 
+  // Taps where the hand points, so many times.
+  void followTheHandFor(int taps) {
+    for (int tap = 0; tap < taps; ++tap) {
+      game.wait(2);
+      game.tap(fingertip());
+    }
+  }
+
+  std::vector<rig::Shown> customers() const {
+    std::vector<rig::Shown> shown = game.shown();
+    std::erase_if(shown, [](const rig::Shown& one) { return !one.picture.starts_with("PA_Ch"); });
+    return shown;
+  }
+
   // In seconds from the serve.
   struct WalkOut {
     bool toTheLeft = false;
@@ -55,11 +69,6 @@ class Tutorial : public KitchenTest {
   // it has gone and the next customer's order shows.
   WalkOut watchWalkOut(int counterSlot) {
     const float atCounter = onScreen(design().counter.slots[counterSlot - 1]).x;
-    const auto customers = [this] {
-      std::vector<rig::Shown> shown = game.shown();
-      std::erase_if(shown, [](const rig::Shown& one) { return !one.picture.starts_with("PA_Ch"); });
-      return shown;
-    };
     const std::vector<rig::Shown> atFirst = customers();
     const auto standing = std::ranges::find_if(atFirst, [atCounter](const rig::Shown& one) {
       return std::abs(one.centre().x - atCounter) < 1;
@@ -174,6 +183,74 @@ TEST_F(Tutorial, TheFirstVisitsSecondCustomerHurriesOffAndThenCallsTheNext) {
     EXPECT_LE(walk.goneAt - walk.from, 1);
     EXPECT_NEAR(walk.nextOrderAt, walk.from + exit.callsAfter + kUntilOrder, 2.5 * kFrame);
   }
+}
+
+// While a first visit's lesson is on, the second customer's leaving brings the third, who stands at
+// once in the second place, shows its order half a second later and calls nobody after it. Its
+// patience runs as a new order's, but for the third kitchen's, whose bar stays full.
+TEST_F(Tutorial, ACustomerWhoComesDuringAFirstVisitsLessonStandsAtOnceInTheSecondPlace) {
+  const struct {
+    int level;
+    const char* key;
+    std::vector<Order> orders;  // The second customer's dish is served first.
+    int tapsUntilServed;
+    float patienceAfterAWhile;
+  } lessons[] = {
+      {1, "FirstTimePA1", {{6}, {1}}, 3, 44.25f},
+      {11, "FirstTimeVPPA", {{1}, {2}}, 3, 44.25f},
+      {31, "FirstTimePA3PA", {{1, 9}, {5}}, 6, 100},
+  };
+  constexpr double kAWhile = 15.75;
+  for (const auto& lesson : lessons) {
+    SCOPED_TRACE(lesson.level);
+    game.set(lesson.key, kFirstVisit);
+    LevelData level = ordering(lesson.orders);
+    level.customers.insert(level.customers.end(), 4, {1});
+    play(lesson.level, level);
+    game.tap(kScreenCentre);
+    game.wait(3.1);
+    std::vector<std::string> firstTwo;
+    for (const rig::Shown& one : customers()) firstTwo.push_back(one.picture);
+    ASSERT_EQ(firstTwo.size(), 2u);
+    followTheHandFor(lesson.tapsUntilServed);
+
+    std::optional<rig::Shown> third;
+    for (double time = 0; time < 12 && !third; time += kFrame) {
+      game.wait(kFrame);
+      for (const rig::Shown& one : customers()) {
+        if (!std::ranges::count(firstTwo, one.picture)) third = one;
+      }
+    }
+    ASSERT_TRUE(third) << "nobody came";
+    EXPECT_NEAR(third->centre().x, onScreen(design().counter.slots[1]).x, 1) << "it walked in";
+    game.wait(0.5 - 1.5 * kFrame);
+    EXPECT_EQ(ordersShown(), 1);
+    game.wait(3 * kFrame);
+    EXPECT_EQ(ordersShown(), 2);
+    game.wait(kAWhile - 0.5 - 1.5 * kFrame);
+    EXPECT_EQ(customers().size(), 2u) << "another one came";
+    std::vector<float> patience;
+    for (const rig::Shown& one : game.shown()) {
+      if (one.picture.starts_with("KD_PA_Progress_") && one.percent)
+        patience.push_back(*one.percent);
+    }
+    EXPECT_THAT(patience, ElementsAre(testing::FloatNear(lesson.patienceAfterAWhile, 0.5f)));
+  }
+}
+
+// The first customer's pasta may end the first visit's lesson after the third customer, whom the
+// second one's leaving brought, has given up. Then the first one's leaving calls the next.
+TEST_F(Tutorial, WhenTheFirstCustomersDishEndsTheFirstVisitTheNextOneStillComes) {
+  game.set("FirstTimePA1", kFirstVisit);
+  play(1, ordering({{6}, {1}, {1}, {1}}));
+  game.tap(kScreenCentre);
+  followTheHandFor(3);
+  game.wait(kUntilLost + 8);  // The second one takes up to 5.7 s to leave and call the third.
+  ASSERT_EQ(ordersShown(), 1);
+  finishNoodleLesson();
+  game.wait(1);
+  ASSERT_EQ(ordersShown(), 0);
+  EXPECT_TRUE(game.waitUntil([this] { return ordersShown() == 1; }, 12));
 }
 
 TEST_F(Tutorial, GuidedFoodNeverBurnsAndGuidedCustomersNeverLeave) {

@@ -88,6 +88,38 @@ TEST_F(FreeDonutsTest, TheCloseButtonStaysPutUnderADrag) {
   EXPECT_TRUE(isBackOnMap());
 }
 
+// The close pops out from 0.5 s to 0.7 s, when the popup goes; the other buttons are gone sooner.
+TEST_F(FreeDonutsTest, EachTapOnTheClosingPopupsCloseIsHeardButOnlyTheFirstClosesIt) {
+  constexpr auto kClose = "Setting_Close.png", kHeard = "PopupCloseSound.wav";
+  const struct {
+    double after;  // the first tap on the close
+    const char* button;
+    std::vector<std::string> heard;
+  } taps[] = {
+      {0.05, kClose, {kHeard, kHeard}},
+      {0.65, kClose, {kHeard, kHeard}},
+      {0.05, "Donut_Popup_VideoBtn.png", {kHeard}},
+      {0.15, "Donut_Popup_Claim.png", {kHeard}},
+  };
+  for (const auto& tap : taps) {
+    SCOPED_TRACE(testing::Message() << tap.button << " at " << tap.after << " s");
+    const int donuts = get(kDonuts);
+    openFromMap("MLS_Biscuits.png");
+    takeSounds();
+    this->tap(kClose);
+    wait(tap.after);
+    ASSERT_TRUE(shows(tap.button));
+    this->tap(tap.button);
+    EXPECT_EQ(takeSounds(), tap.heard);
+    wait(0.69 - tap.after);
+    EXPECT_TRUE(hasLayer("Donut_Shop"));
+    wait(0.02);
+    EXPECT_TRUE(isBackOnMap()) << "the close began again";
+    EXPECT_TRUE(ads().shown.empty());
+    EXPECT_EQ(get(kDonuts), donuts);
+  }
+}
+
 using FreeGemsTest = MapPopupTest;
 
 TEST_F(FreeGemsTest, PaysFiveWhenTheVideoEndsHoweverThePopupIsLeft) {

@@ -293,6 +293,61 @@ class Drive(unittest.TestCase):
                 self.assertLessEqual(gone - walked, 1)
                 self.assertAlmostEqual(next_order, walked + calls_after + 4.5, delta=3 * frame)
 
+    def test_a_customer_who_comes_during_a_first_visits_lesson_stands_at_once_in_the_second_place(
+            self):
+        # The second customer's dish is served first, and its leaving brings the third while the
+        # lesson is still on. The third stands at once where the second stood, shows its order half
+        # a second later and calls nobody after it. Its patience runs as a new order's, 44.25 % at
+        # 15.75 s, but for the third kitchen's, whose bar stays full.
+        frame = 1 / 60
+        lessons = [("the noodle bar", 1, [[6], [1]], 3, 44.25),
+                   ("the second kitchen", 11, [[1], [2]], 3, 44.25),
+                   ("the third kitchen", 31, [[1, 9], [5]], 6, 100)]
+        shipped = plistlib.loads((RESOURCES / "Customer_Item_Marlowick.plist").read_bytes())
+        for _, level, orders, _, _ in lessons:
+            data = shipped["Vendalix_Data"][f"Level_{level}_1"]
+            for number in range(1, data["TotalCustomer"] + 1):
+                items = orders[number - 1] if number <= len(orders) else [1]
+                data[f"Customer_{number}"] = {f"Item_{i}": code for i, code in enumerate(items, 1)}
+        levels = self.folder / "levels.plist"
+        levels.write_bytes(plistlib.dumps(shipped))
+
+        for kitchen, level, _, taps, patience in lessons:
+            with self.subTest(kitchen):
+                ask = self.playing("--levels", levels)
+                for command in ("launch", f"level {level} 1", "wait 4", "tap 512 384", "wait 3.1"):
+                    ask(command)
+                standing = pictures(ask("scene"), "PA_Ch*")
+                self.assertEqual(len(standing), 2)
+                first_two = [one["picture"] for one in standing]
+                second_place = min(centre(one)[0] for one in standing)
+                for _ in range(taps):
+                    ask("wait 2")
+                    x, y = centre(pictures(ask("scene"), "PA_Hand*")[0])
+                    ask(f"tap {x - 52} {y + 29}")
+
+                third = None
+                for _ in range(12 * 60):
+                    ask(f"wait {frame}")
+                    scene = ask("scene")
+                    others = [one for one in pictures(scene, "PA_Ch*") if one["picture"] not in first_two]
+                    if others:
+                        third = others[0]
+                        break
+                self.assertIsNotNone(third, "nobody came")
+                self.assertAlmostEqual(centre(third)[0], second_place, delta=1)
+                ask(f"wait {0.5 - 1.5 * frame}")
+                self.assertEqual(len(pictures(ask("scene"), "Customer_Popup.png")), 1)
+                ask(f"wait {3 * frame}")
+                self.assertEqual(len(pictures(ask("scene"), "Customer_Popup.png")), 2)
+                ask(f"wait {15.75 - 0.5 - 1.5 * frame}")
+                scene = ask("scene")
+                self.assertEqual(len(pictures(scene, "PA_Ch*")), 2, "another one came")
+                bars = [one["percent"] for one in pictures(scene, "KD_PA_Progress_*")
+                        if "percent" in one]
+                self.assertEqual(len(bars), 1)
+                self.assertAlmostEqual(bars[0], patience, delta=0.5)
+
     def test_each_tap_on_the_closing_settings_popups_close_is_heard_but_it_closes_once(self):
         ask = self.playing()
         ask("launch")
@@ -313,6 +368,33 @@ class Drive(unittest.TestCase):
         ask("wait 0.07")
         scene = ask("scene")
         self.assertEqual((scene["layers"], scene["input"]), (["MainLevelScreen"], True))
+
+    def test_each_tap_on_the_closing_donut_popups_close_is_heard_but_it_closes_once(self):
+        # The close pops out from 0.5 s on and the popup goes at 0.7 s after the first tap; a tap
+        # on the video button meanwhile starts no video.
+        taps = [("again at once", 0.05, "Setting_Close.png", 2),
+                ("again as it pops out", 0.65, "Setting_Close.png", 2),
+                ("then the video button", 0.05, "Donut_Popup_VideoBtn.png", 1)]
+        for case, after, button, heard in taps:
+            with self.subTest(case):
+                ask = self.playing("--clock", "2026-03-10T10:15:30")
+                for command in ("launch", "set KD_Level_Open 15", "set DailyRewardFirstTime true",
+                                "set DailyRewardDate 10", "wait 6", "tap 37 730", "wait 1.3"):
+                    ask(command)
+                scene = ask("scene")
+                close, other = (centre(pictures(scene, name)[0]) for name in
+                                ("Setting_Close.png", button))
+                ask("sounds")
+                for command in (f"tap {close[0]} {close[1]}", f"wait {after}",
+                                f"tap {other[0]} {other[1]}"):
+                    ask(command)
+                self.assertEqual(ask("sounds")["sounds"], ["PopupCloseSound.wav"] * heard)
+                ask(f"wait {0.69 - after}")
+                self.assertEqual(ask("scene")["layers"], ["MainLevelScreen", "Donut_Shop"])
+                ask("wait 0.02")
+                scene = ask("scene")
+                self.assertEqual((scene["layers"], scene["input"]), (["MainLevelScreen"], True))
+                self.assertEqual(pictures(scene, "LF_loading.png"), [])
 
 
 if __name__ == "__main__":

@@ -63,12 +63,18 @@ void Counter::admit(Customer& customer) {
     events_.customerLost(customer.position());
   };
   const int index = arrived_++;
-  const Staging* staging = pendingStaging(set_.design);
-  if (staging && index < std::ssize(staging->counterSlots) &&
-      std::ranges::count(freeSlots_, staging->counterSlots[index])) {
-    return customer.appear(takeSlot(staging->counterSlots[index]), *staging, lose);
-  }
   const int firstFree = *std::ranges::find_if(freeSlots_, [](int slot) { return slot != 0; });
+  const auto isFree = [this](int slot) { return std::ranges::count(freeSlots_, slot) > 0; };
+  if (const Staging* staging = pendingStaging(set_.design)) {
+    const auto& guided = staging->counterSlots;
+    if (index < std::ssize(guided) && isFree(guided[index])) {
+      return customer.appear(takeSlot(guided[index]), *staging, true, lose);
+    }
+    if (index >= std::ssize(guided) && staging->laterCounterSlot) {
+      const int slot = *staging->laterCounterSlot;
+      return customer.appear(takeSlot(isFree(slot) ? slot : firstFree), *staging, false, lose);
+    }
+  }
   customer.walkIn(takeSlot(firstFree), lose);
   if (!set_.design.counter.limitsArrivals || hasExtraCustomers_ || arrived_ <= kCounterSlots) {
     callNextAfter(kArrivalInterval);
@@ -81,8 +87,12 @@ int Counter::takeSlot(int slot) {
 }
 
 void Counter::CustomerGone(Customer& customer, Departure departure, const Staging* servedUnder) {
-  const Staging* staging = servedUnder ? servedUnder : pendingStaging(set_.design);
-  const WalkOut& way = customer.turnAway(exitsOf(customer.number(), staging));
+  const Staging* pending = pendingStaging(set_.design);
+  const Staging* staging = servedUnder ? servedUnder : pending;
+  WalkOut way = customer.turnAway(exitsOf(customer.number(), staging));
+  // Once the lesson is over, only the walk-outs call the next customer: were this one to call
+  // nobody, those still to come would never come.
+  if (staging != pending && way.next == NextArrival::None) way.next = NextArrival::AfterWalkOut;
   *std::ranges::find(freeSlots_, 0) = customer.counterSlot();
 
   const bool startsSteadyArrivals = departure == Departure::AfterBooster && !staging &&

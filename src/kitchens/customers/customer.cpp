@@ -46,10 +46,13 @@ void Customer::walkIn(int counterSlot, Callback patienceRunOut) {
   bubble_->patience().CustomerProgress(kPatienceDelay);
 }
 
-void Customer::appear(int counterSlot, const Staging& staging, Callback patienceRunOut) {
+void Customer::appear(int counterSlot, const Staging& staging, bool isGuided,
+                      Callback patienceRunOut) {
   setPosition(arrive(counterSlot, std::move(patienceRunOut)));
   bubble_->ThinkPopupOpen(staging.bubbleDelay);
-  bubble_->patience().hold(staging.patience);
+  PatienceBar& patience = bubble_->patience();
+  if (isGuided) return patience.hold(staging.patience);
+  staging.patienceRuns ? patience.CustomerProgress(kPatienceDelay) : patience.refill();
 }
 
 const WalkOut& Customer::turnAway(const Exits& exits) {

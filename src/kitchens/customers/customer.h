@@ -26,8 +26,8 @@ class Customer : public Sprite {
 
   void showArrivalPicture();
   void walkIn(int counterSlot, Callback patienceRunOut);
-  // It stands at the counter at once, and waits for ever.
-  void appear(int counterSlot, const Staging& staging, Callback patienceRunOut);
+  // It stands at the counter at once. One of the first that the staging guides waits for ever.
+  void appear(int counterSlot, const Staging& staging, bool isGuided, Callback patienceRunOut);
   void stopWaiting() { stage_ = Stage::Finished; }
   // Returns the way that it takes.
   const WalkOut& turnAway(const Exits& exits);

@@ -56,13 +56,17 @@ struct Exits {
 enum class HeldPatience { Hidden, NearlyOut };
 
 // How customers behave while one of `stages` is pending. The first ones appear at the counter at
-// once and wait for ever; the others come as always.
+// once and wait for ever; the later ones come as always, or appear too.
 struct Staging {
   std::vector<int> stages;
   std::vector<int> counterSlots;  // of customer 1, 2...
+  // Where each later customer appears at once, with no arrival called after it.
+  std::optional<int> laterCounterSlot;
   float bubbleDelay = 0.5f;
-  HeldPatience patience = HeldPatience::Hidden;
-  bool servingStartsPatience = true;
+  HeldPatience patience = HeldPatience::Hidden;  // of the first ones
+  // Whether a bar that shows runs down: a later customer's, and any after a serve. If not, it
+  // stays full.
+  bool patienceRuns = true;
   bool tidiesBubbles = false;
   Exits exits;
   std::map<int, Exits> exitsOfCustomer;
@@ -136,11 +140,13 @@ struct Guidance {
   std::vector<Staging> stagings;
 };
 
-// On a first visit two customers stand ready, and only the second one's leaving brings more.
-inline Staging firstVisitStaging(bool servingStartsPatience = true) {
+// On a first visit two customers stand ready, and only the second one's leaving brings more, who
+// takes its place at once.
+inline Staging firstVisitStaging(bool patienceRuns = true) {
   return {.stages = {kFirstVisit},
           .counterSlots = {3, 2},
-          .servingStartsPatience = servingStartsPatience,
+          .laterCounterSlot = 2,
+          .patienceRuns = patienceRuns,
           .exits = {.right = {3, 3, NextArrival::None}, .left = {4, 1, NextArrival::None}},
           .exitsOfCustomer = {{2, {.right = {1, 1}, .left = {1, 4}}}}};
 }

@@ -218,7 +218,7 @@ KitchenDesign punjabiTadkaKitchen() {
                    .boardZoom = 1.2f,
                    .continueLine = {.y = 170, .outlined = true},
                    .lessons = {firstVisit()},
-                   .stagings = {firstVisitStaging(/*servingStartsPatience=*/false)}},
+                   .stagings = {firstVisitStaging(/*patienceRuns=*/false)}},
   };
 }
 
