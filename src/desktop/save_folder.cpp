@@ -138,7 +138,7 @@ SaveFolder::Hold SaveFolder::check(std::string& reason) {
   Held fresh;
   switch (take(fresh, reason)) {
     case Taking::Done: break;
-    case Taking::Busy: reason = "another copy of the game is using it"; return Hold::Lost;
+    case Taking::Busy: reason = "another copy of the game uses it now"; return Hold::Lost;
     case Taking::Unmade:
     case Taking::Unlockable: return Hold::Unreachable;
   }

@@ -1,5 +1,6 @@
 #include "desktop/saved_store.h"
 
+#include <cctype>
 #include <iostream>
 #include <ranges>
 
@@ -146,16 +147,16 @@ SaveOutcome SavedStore::hold() {
     case Hold::TakenAfresh: state_ = FileState::Absent; break;
     case Hold::Unreachable: return {Kind::Unreadable, reason};
     case Hold::Lost:
-      lost_ = {Kind::Lost, "its folder was moved or removed as the game ran, and " + reason};
+      lost_ = {Kind::Lost, "your saved game's folder was moved or removed, and " + reason};
       break;
   }
   if (lost_ && !folder_.lockSave()) {
-    lost_ = {Kind::Lost, "another copy of the game is using " + std::string(kSave)};
+    lost_ = {Kind::Lost, "another copy of the game uses " + std::string(kSave) + " now"};
   }
   if (lost_) return {};
-  notices_.push_back("Your progress can no longer be saved: " + lost_.reason +
-                     ". So as not to write over that, the game saves nothing more until it is "
-                     "started again.");
+  std::string notice = lost_.reason + ". So as not to write over it, this copy saves nothing more.";
+  notice[0] = static_cast<char>(std::toupper(notice[0]));
+  notices_.push_back(std::move(notice));
   hasToldOfFailure_ = true;
   return lost_;
 }

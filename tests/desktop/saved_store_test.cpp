@@ -454,12 +454,14 @@ TEST(SavedStore, NoTwoCopiesWriteOneSaveWhateverBecomesOfItsFolder) {
   const auto remove = [](const fs::path& folder) { fs::remove_all(folder); };
   const Case cases[] = {
       {"removed, a second copy running", remove, Case::Running,
-       "its folder was moved or removed as the game ran, and another copy of the game is using it",
+       "Your saved game's folder was moved or removed, and another copy of the game uses it now.",
        999},
       {"moved away, a second copy running", moveAway, Case::Running,
-       "another copy of the game is using it", 999},
+       "another copy of the game uses it now. So as not to write over it, this copy saves nothing "
+       "more.",
+       999},
       {"removed, a second copy that ran and closed", remove, Case::Closed,
-       "its folder was moved or removed as the game ran, and another saved game is in its place",
+       "Your saved game's folder was moved or removed, and another saved game is in its place.",
        999},
       {"removed, no other copy", remove, Case::None, "", 5},
       {"moved away and back",
@@ -485,7 +487,7 @@ TEST(SavedStore, NoTwoCopiesWriteOneSaveWhateverBecomesOfItsFolder) {
     first.set("TotalRuby", 6);
     EXPECT_EQ(first.store().isCommitted(), one.told.empty());
     EXPECT_EQ(savedCoins(folder), one.coinsAtThePath);
-    EXPECT_EQ(messagesAbout(first, "can no longer be saved"), !one.told.empty());
+    EXPECT_EQ(messagesAbout(first, "this copy saves nothing more"), !one.told.empty());
     if (!one.told.empty()) {
       EXPECT_EQ(messagesAbout(first, one.told), 1);
     }
@@ -527,7 +529,7 @@ TEST(SavedStore, CopiesWhoseSavesLinkToOneFileMeetOnIt) {
   fs::create_hard_link(save, other / "save.sqlite");
   rig.set("TotalCoin", 5);
   EXPECT_FALSE(rig.store().isCommitted());
-  EXPECT_EQ(messagesAbout(rig, "another copy of the game is using save.sqlite"), 1);
+  EXPECT_EQ(messagesAbout(rig, "Another copy of the game uses save.sqlite now."), 1);
   EXPECT_EQ(savedCoins(running), 777);
 }
 
