@@ -10,6 +10,8 @@ if(BRACKMOOR_BORROWED_RESOURCES)
   set(resources ${BRACKMOOR_BORROWED_RESOURCES})
   cmake_path(GET resources PARENT_PATH icons)
   set(icons ${icons}/icons)
+  # The program looks for them beside itself.
+  file(CREATE_LINK ${resources} ${PROJECT_BINARY_DIR}/resources SYMBOLIC)
   add_custom_target(resources)
   return()
 endif()

@@ -47,6 +47,9 @@ TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
 
 // Too little memory to start, or to go on: std::bad_alloc reaches the top.
 TEST(EndedGame, WithoutEnoughMemoryItSaysSoAndEndsAsOnAFault) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
+#endif
   const ScratchFolder home;
   RunningGame game(home.path(), [] {
     constexpr rlim_t kMemory = 100'000'000;

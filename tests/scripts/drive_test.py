@@ -14,6 +14,7 @@ from pathlib import Path
 
 DRIVE = os.environ["DRIVE"]
 RESOURCES = Path(os.environ["RESOURCES"])
+SANITIZED = bool(os.environ.get("SANITIZED"))
 
 
 def run(script, *options, limit=None):
@@ -225,6 +226,7 @@ class Drive(unittest.TestCase):
                 self.assertEqual(error, {"error": "cannot save TotalCoin: the disk is full"})
                 self.assertEqual(kept, {"value": 5})
 
+    @unittest.skipIf(SANITIZED, "the sanitizers need files of their own to look at memory")
     def test_with_few_files_to_open_what_is_told_of_the_save_is_true(self):
         save = self.folder / "save"
         answers("launch; set TotalCoin 7", "--save", save)

@@ -68,6 +68,9 @@ class RunningGame {
       setenv("XDG_DATA_HOME", home.c_str(), true);
       setenv("XDG_CONFIG_HOME", home.c_str(), true);
       setenv("SDL_AUDIODRIVER", "dummy", true);
+      // Under the sanitizers, what the desktop's own libraries keep to the end would be taken for
+      // the game's leaks and change how it ends. The game's are looked for in the tests' process.
+      setenv("ASAN_OPTIONS", "detect_leaks=0", true);
       unsetenv("WAYLAND_DISPLAY");
       freopen((home / "errors").c_str(), "w", stderr);
       if (beforeStart) beforeStart();
