@@ -230,7 +230,7 @@ void SavedStore::tellPlayer() {
   const std::vector<std::string> notices = std::exchange(notices_, {});
   for (const std::string& notice : notices) std::clog << folder_.string() << ": " << notice << '\n';
   for (const std::string& notice : notices | std::views::reverse) {
-    engine::showMessageBox(notice, "Saved game");
+    engine::showNotice(notice, "Saved game");
   }
 }
 
