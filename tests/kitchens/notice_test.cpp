@@ -1,5 +1,5 @@
-// What the game tells as a level is played, here that a save has failed, lets no click through to
-// the kitchen.
+// What the game tells as a level is played, here that a save has failed, holds the kitchen still
+// and lets no click through to it.
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -50,11 +50,51 @@ class UnderANotice : public testing::Test {
     game.wait(3 * kFrame);
     director().input().touchEnded(point);
   }
+  // Every picture and label of the kitchen, where it is and how full.
+  std::vector<std::tuple<std::string, std::string, float, float, float>> look() const {
+    std::vector<std::tuple<std::string, std::string, float, float, float>> all;
+    for (const rig::Shown& one : game.shown()) {
+      all.emplace_back(one.picture, one.text, one.box.left, one.box.bottom,
+                       one.percent.value_or(-1));
+    }
+    return all;
+  }
+  std::vector<float> patience() const {
+    std::vector<float> bars;
+    for (const rig::Shown& one : game.shown()) {
+      if (one.picture.starts_with("KD_PA_Progress_") && one.percent) bars.push_back(*one.percent);
+    }
+    return bars;
+  }
 
   ScratchFolder save;
   rig::Rig game{{.saveFolder = save.path()}};
   std::optional<FullDisk> full;
 };
+
+TEST_F(UnderANotice, TheKitchenStandsStillAndAPressBegunBeforeItCooksNothing) {
+  game.level(6, 1);
+  game.wait(12);
+  const std::vector<float> before = patience();
+  ASSERT_FALSE(before.empty());
+  const Vec2 noodles = game.find("PA1_Noodles_Raw.png").value().centre();
+  director().input().touchBegan(noodles);
+  game.wait(kFrame);
+  failToSave();
+  const auto still = look();
+  game.wait(5);
+  director().input().touchEnded(noodles);
+  EXPECT_EQ(look(), still);
+
+  game.wait(1);
+  click(game.find("Message_OK.png").value().centre());
+  game.wait(2);
+  EXPECT_FALSE(game.showsText("Saved game"));
+  EXPECT_FALSE(game.shows("PA1_Noodles_Pan_2.png"));
+  const std::vector<float> after = patience();
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_LT(after.front(), before.front());
+}
 
 // A click on Yes spends a booster; so would any that passed through the notice over it.
 TEST_F(UnderANotice, NoClickReachesTheOfferBelowBeforeAMomentAfterItsClose) {
