@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/message_box.h"
+
 namespace desktop {
 
 using engine::Director;
@@ -58,7 +60,22 @@ void DesktopGame::runFrame(double seconds) {
   if (!director_.isRunning()) return;
   director_.advance(seconds);
   store_.tellPlayer();
+  host_.tellPlayer();
   painter_.paint(director_.drawings());
+}
+
+// Once a run is enough: the game goes on, and what mends one file mends them all.
+void DesktopGame::TellingHost::reportResource(std::string_view file, std::string_view problem) {
+  LoggingHost::reportResource(file, problem);
+  if (!std::exchange(hasTold_, true)) untold_ = file;
+}
+
+void DesktopGame::TellingHost::tellPlayer() {
+  if (untold_.empty()) return;
+  engine::showNotice("A file of the game, " + std::exchange(untold_, {}) +
+                         ", is missing or damaged. The game goes on without it; reinstalling the "
+                         "game mends it.",
+                     "Game files");
 }
 
 // SDL reports the first finger on a touch screen as the mouse too.

@@ -34,6 +34,19 @@ class DesktopGame {
     std::time_t now() const override { return std::time(nullptr); }
   };
 
+  // Logs each resource that is missing or damaged, and tells the player of the first.
+  class TellingHost : public LoggingHost {
+   public:
+    using LoggingHost::LoggingHost;
+    void reportResource(std::string_view file, std::string_view problem) override;
+    // A file is found wanting as a node is built or a frame painted, so it is told after.
+    void tellPlayer();
+
+   private:
+    std::string untold_;
+    bool hasTold_ = false;
+  };
+
   void handle(const SDL_Event& event);
   void handle(const SDL_WindowEvent& event);
 
@@ -43,7 +56,7 @@ class DesktopGame {
   SavedStore store_;
   std::filesystem::path placeFile_;
   Window window_;
-  LoggingHost host_;
+  TellingHost host_;
   LoggingPush push_{host_};
   SdlScreen screen_;
   Painter painter_;

@@ -65,7 +65,7 @@ void MixerSound::playEffect(std::string_view name) {
       effect.reset(
           Mix_LoadWAV_RW(SDL_RWFromConstMem(read.bytes.data(), std::ssize(read.bytes)), 1));
     }
-    if (!effect) host_.reportResource(reportOf(read.state, "sound", name));
+    if (!effect) host_.reportResource(name, reportOf(read.state, "sound", name));
   }
   if (effect) Mix_PlayChannel(kAnyChannel, effect.get(), 0);
 }
@@ -100,7 +100,7 @@ void MixerSound::loopMusic(std::string_view name) {
   if (music_) {
     Mix_PlayMusic(music_.get(), kEndlessly);
   } else {
-    host_.reportResource(reportOf(read.state, "music", name));
+    host_.reportResource(name, reportOf(read.state, "music", name));
   }
 }
 

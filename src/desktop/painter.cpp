@@ -328,7 +328,7 @@ void Painter::add(const Drawing& drawing, Color color) { add(stampOf(drawing, 0)
 void Painter::add(const Drawing& drawing, const Picture* picture) {
   add(stampOf(drawing, 0), drawing.isParticle, picture->name, [&] {
     auto bitmap = readPng(resources_ / picture->name);
-    if (!bitmap) host_.reportResource("unreadable picture " + picture->name);
+    if (!bitmap) host_.reportResource(picture->name, "unreadable picture " + picture->name);
     return bitmap;
   });
 }

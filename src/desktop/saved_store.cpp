@@ -229,7 +229,7 @@ void SavedStore::tellPlayer() {
     std::clog << folder_.path().string() << ": " << notice << '\n';
   }
   for (const std::string& notice : notices | std::views::reverse) {
-    engine::showMessageBox(notice, "Saved game");
+    engine::showNotice(notice, "Saved game");
   }
 }
 

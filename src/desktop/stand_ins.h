@@ -14,7 +14,9 @@ class LoggingHost : public engine::Host {
   void log(std::string_view tag, std::string_view line) override {
     std::clog << tag << ": " << line << '\n';
   }
-  void reportResource(std::string_view problem) override { log("resources", problem); }
+  void reportResource(std::string_view /*file*/, std::string_view problem) override {
+    log("resources", problem);
+  }
   void callStatic(std::string_view, std::string_view method, std::string_view,
                   std::string_view argument) override {
     log("host", std::string(method) + '(' + std::string(argument) + ')');

@@ -34,8 +34,8 @@ void Director::tick() {
   ++frame_;
   fadeLeft_ = fadeLeft_ > kTick + kTimeTolerance ? fadeLeft_ - kTick : 0;
   busy_.clear();
-  overlay_.collectBusy(busy_);
-  if (scene_) scene_->collectBusy(busy_);
+  overlay_.collectBusy(busy_, false);
+  if (scene_) scene_->collectBusy(busy_, isNoticeOpen());
   for (Node* node : busy_) node->advance(frame_, kTick);
   settle();
 }

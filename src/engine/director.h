@@ -31,6 +31,10 @@ class Director {
   bool isChangingScene() const { return nextScene_ || fadeLeft_ > 0; }
   // For what outlasts scenes and lies over them: message boxes and videos.
   Node& overlay() { return overlay_; }
+  // Each open notice holds still what stands still under notices, until it lets go.
+  void holdForNotice() { ++noticesOpen_; }
+  void letGoForNotice() { --noticesOpen_; }
+  bool isNoticeOpen() const { return noticesOpen_ > 0; }
 
   // Runs one frame of 1/60 s, then settles.
   void tick();
@@ -65,6 +69,7 @@ class Director {
   double fadeLeft_ = 0;
   double due_ = 0;
   std::int64_t frame_ = 0;
+  int noticesOpen_ = 0;
   bool isRunning_ = true;
 };
 

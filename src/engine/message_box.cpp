@@ -1,5 +1,7 @@
 #include "engine/message_box.h"
 
+#include <utility>
+
 #include "engine/color_box.h"
 #include "engine/director.h"
 #include "engine/label.h"
@@ -15,10 +17,17 @@ constexpr Vec2 kOkAt{280, 54};
 constexpr TextStyle kTitleStyle{.size = 34, .outline = {11, 68, 80}, .outlineWidth = 2};
 constexpr TextStyle kTextStyle{.size = 24, .color = {90, 40, 16}, .box = {480, 0}};
 
+// A notice takes no tap for as long as a popup that opens, and outlasts its close by more than a
+// slow second click.
+constexpr double kNoticeOpeningLock = 1.0;
+constexpr double kNoticeAfterClose = 0.75;
+
 class MessageBox : public ColorBox {
  public:
-  MessageBox(std::string_view text, std::string_view title)
-      : ColorBox(kDesignSize, kBlack), panel_(addSprite(*this, "Message_Box.png", kScreenCentre)) {
+  MessageBox(std::string_view text, std::string_view title, bool isNotice)
+      : ColorBox(kDesignSize, kBlack),
+        panel_(addSprite(*this, "Message_Box.png", kScreenCentre)),
+        isNotice_(isNotice) {
     setOpacity(kShadeOpacity);
     // Undoes the stretch of the design space.
     const Size frame = director().ports().screen.frameSize();
@@ -27,24 +36,52 @@ class MessageBox : public ColorBox {
     addLabel(panel_, text, kTextStyle, kTextAt);
     addSprite(panel_, "Message_OK.png", kOkAt);
     listen();
+    if (!isNotice_) return;
+    director().holdForNotice();
+    director().input().touchCancelled();
+    isLocked_ = true;
+    after(kNoticeOpeningLock, [this] { isLocked_ = false; });
   }
 
  private:
-  Claim touchBegan(Vec2) override { return Claim::Swallow; }
+  Claim touchBegan(Vec2) override {
+    isPressed_ = !isLocked_;
+    return Claim::Swallow;
+  }
   // A tap beside the panel was meant for the game, and must not wipe the message away unread.
   void touchEnded(Vec2 point) override {
-    if (panel_.isHit(point)) removeFromParent();
+    if (std::exchange(isPressed_, false) && panel_.isHit(point)) close();
   }
+  void touchCancelled() override { isPressed_ = false; }
   bool wheelTurned(Vec2, float) override { return true; }
-  void backKeyReleased() override { removeFromParent(); }
+  void backKeyReleased() override {
+    if (!isLocked_) close();
+  }
+
+  void close() {
+    if (!isNotice_) return removeFromParent();
+    isLocked_ = true;
+    hide();
+    after(kNoticeAfterClose, [this] { removeFromParent(); });
+  }
+  void onRemoved() override {
+    if (isNotice_) director().letGoForNotice();
+  }
 
   Sprite& panel_;
+  bool isNotice_;
+  bool isLocked_ = false;
+  bool isPressed_ = false;
 };
 
 }  // namespace
 
 void showMessageBox(std::string_view text, std::string_view title) {
-  director().overlay().add(std::make_unique<MessageBox>(text, title));
+  director().overlay().add(std::make_unique<MessageBox>(text, title, false));
+}
+
+void showNotice(std::string_view text, std::string_view title) {
+  director().overlay().add(std::make_unique<MessageBox>(text, title, true));
 }
 
 }  // namespace engine

@@ -1,11 +1,19 @@
-// A message over everything else in the window. The game runs on below it, but gets no input until
-// a tap on it or the back key has closed it.
+// A message over everything else in the window. It takes every touch, the wheel and the back key
+// until a tap on it or the back key has closed it.
 #pragma once
 
 #include <string_view>
 
 namespace engine {
 
+// The game runs on below it.
 void showMessageBox(std::string_view text, std::string_view title);
+
+// The game's own word to the player, such as that a save has failed. What stands still under
+// notices does so from its opening until a moment after its close. A press begun before it opened
+// is cancelled; a tap in its first second does nothing, as in a popup that opens; and in that
+// moment after the close a tap still reaches nothing, for it is the second click of the double
+// click that closed it.
+void showNotice(std::string_view text, std::string_view title);
 
 }  // namespace engine

@@ -138,8 +138,9 @@ void Node::advance(std::int64_t frame, double seconds) {
   std::erase_if(tasks_, [](const auto& task) { return task->stopped; });
 }
 
-void Node::collectBusy(std::vector<Node*>& out) {
-  for (const auto& child : children_) child->collectBusy(out);
+void Node::collectBusy(std::vector<Node*>& out, bool isNoticeOpen) {
+  if (isNoticeOpen && standsStillUnderNotices_) return;
+  for (const auto& child : children_) child->collectBusy(out, isNoticeOpen);
   if (!tasks_.empty()) out.push_back(this);
 }
 

@@ -106,6 +106,9 @@ class Node {
   void setPaused(bool paused) { isPaused_ = paused; }
   void setTreePaused(bool paused);
   bool isPaused() const { return isPaused_; }
+  // While a notice is open, the actions and timers of this node and all in it wait, whatever
+  // else has paused them or not. For play that must not run on unseen.
+  void standStillUnderNotices() { standsStillUnderNotices_ = true; }
 
  protected:
   // ---- Input, for a node that listens. Points are in the screen's design space.
@@ -144,7 +147,7 @@ class Node {
   Task& start(Action action, std::string_view name, bool isTimer);
   void schedule(std::string_view name, Action action, IfPending ifPending);
   void advance(std::int64_t frame, double seconds);
-  void collectBusy(std::vector<Node*>& out);
+  void collectBusy(std::vector<Node*>& out, bool isNoticeOpen);
   void collectDrawings(const Drawing& above, Drawings& out) const;
 
   Node* parent_ = nullptr;
@@ -163,6 +166,7 @@ class Node {
   bool isRemoved_ = false;
   bool isListening_ = false;
   bool clipsChildren_ = false;
+  bool standsStillUnderNotices_ = false;
 };
 
 // The root of what one screen shows.

@@ -30,7 +30,7 @@ const Property* ParticleEffect::listOf(std::string_view file) {
     }
     return &list;
   } catch (const Fault& fault) {
-    resources.report(fault.what());
+    resources.report(file, fault.what());
     return nullptr;
   }
 }

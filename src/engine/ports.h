@@ -95,8 +95,9 @@ class Host {
  public:
   virtual ~Host() = default;
   virtual void log(std::string_view tag, std::string_view line) = 0;
-  // A resource that is missing or unreadable. The game goes on without it if this returns.
-  virtual void reportResource(std::string_view problem) = 0;
+  // A resource that is missing or unreadable: its file's name, and what is wrong with it. The game
+  // goes on without it if this returns.
+  virtual void reportResource(std::string_view file, std::string_view problem) = 0;
   virtual void callStatic(std::string_view className, std::string_view method,
                           std::string_view signature, std::string_view argument) = 0;
   virtual void openLink(std::string_view link) = 0;

@@ -19,13 +19,14 @@ const Picture& Resources::picture(std::string_view name) {
   // Kept before it is reported, since a host may throw.
   const Picture& kept = pictures_.emplace(name, picture).first->second;
   if (file != FileState::Whole) {
-    report((file == FileState::Missing ? "missing picture " : "damaged picture ") + kept.name);
+    report(kept.name,
+           (file == FileState::Missing ? "missing picture " : "damaged picture ") + kept.name);
   }
   return kept;
 }
 
-void Resources::report(const std::string& problem) {
-  if (reported_.insert(problem).second) host_.reportResource(problem);
+void Resources::report(std::string_view file, const std::string& problem) {
+  if (reported_.insert(problem).second) host_.reportResource(file, problem);
 }
 
 const Property& Resources::propertyList(std::string_view name) {

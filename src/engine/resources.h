@@ -15,7 +15,7 @@ class Resources {
   const Picture& picture(std::string_view name);
   const Property& propertyList(std::string_view name);
   // Tells the host of a resource that is missing or unreadable, the first time only.
-  void report(const std::string& problem);
+  void report(std::string_view file, const std::string& problem);
 
  private:
   Files& files_;

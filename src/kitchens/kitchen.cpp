@@ -61,6 +61,8 @@ Kitchen::Kitchen(int number)
       boosters_(set_, hud_, counter_, service_, worktop_),
       rules_(set_),
       clock_(set_, hud_, [this] { LevelComplete(); }) {
+  // Customers must not lose patience while the player reads what the game has to say.
+  standStillUnderNotices();
   curtain_.hide();
   OpenLevelStartPopup(set_, rules_.shown());
   after(kStartPanelSeconds, [this] { StartPlayArea(); });

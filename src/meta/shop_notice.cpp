@@ -16,7 +16,8 @@ constexpr Vec2 kInfoTextAt{532, 274};
 constexpr Vec2 kInfoCloseAt{735, 545};
 constexpr TextStyle kInfoTitle{
     .size = 22, .color = kShopTitleCream, .outline = kMessageOrange, .outlineWidth = 1};
-constexpr TextStyle kInfoText{.size = 23, .color = kMessageOrange, .box = {370, 80}};
+// Within the inset of SS_Booster_Info.png, 350 wide, in at most two lines.
+constexpr TextStyle kInfoText{.size = 22, .color = kMessageOrange, .box = {330, 80}};
 
 constexpr Vec2 kMessageAt{566, 416};
 constexpr Vec2 kMessageTextAt{566, 440};

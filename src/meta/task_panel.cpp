@@ -30,7 +30,8 @@ constexpr double kStagger = 0.1;
 
 // Within a panel.
 constexpr Vec2 kTitleAt{83, 181};
-constexpr Vec2 kDescriptionAt{85, 137};
+// Midway between the title's band and the bar, so that two lines touch neither.
+constexpr Vec2 kDescriptionAt{85, 141};
 constexpr Vec2 kTrackAt{84, 108};
 constexpr Vec2 kProgressAt{85, 107};
 constexpr Vec2 kCoinAt{56, 72};

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/director.h"
+#include "rig/controls.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
 
@@ -69,6 +70,55 @@ TEST(DesktopGameWindow, ARememberedWindowLargerThanTheScreenOpensAndIsKeptWithin
   }
   EXPECT_EQ(config.read("window"),
             "width 1024\nheight 768\nmaximised 0\nlast-width 1024\nlast-height 768\n");
+}
+
+// Eyes on the game in the window, whose frames pass as they are run.
+class InWindow : public rig::Controls {
+ public:
+  explicit InWindow(DesktopGame& game) : game_(game) {}
+
+ private:
+  void tick() override { game_.runFrame(engine::Director::kTick); }
+
+  DesktopGame& game_;
+};
+
+// In a copy of the shipped resources, as a player's installation may be spoilt.
+TEST(DesktopGameResources, AMissingOrDamagedFileIsToldOnScreenOnceARunAndPlayGoesOn) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  namespace fs = std::filesystem;
+  const ScratchFolder resources;
+  for (const auto& file : fs::directory_iterator(rig::resourceFolder())) {
+    fs::create_symlink(file.path(), resources.path() / file.path().filename());
+  }
+  fs::remove(resources.path() / "MLS_Setting.png");
+  fs::create_directory(resources.path() / "MLS_Setting.png");
+  fs::remove(resources.path() / "MLS_Shop_Icon.png");
+  const ScratchFolder save;
+  const ScratchFolder config;
+  DesktopGame game{resources.path(), save.path(), config.path()};
+  InWindow window(game);
+  ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Game files"); }, 10));
+  EXPECT_TRUE(window.hasLayer("MainLevelScreen"));
+  const auto told = [&] {
+    return std::ranges::count_if(window.shown(), [](const rig::Shown& one) {
+      return one.text.starts_with("A file of the game, ");
+    });
+  };
+  EXPECT_EQ(told(), 1);
+  EXPECT_TRUE(window.showsText(
+      "A file of the game, MLS_Setting.png, is missing or damaged. The game goes on without it; "
+      "reinstalling the game mends it."));
+
+  window.wait(1);
+  window.tap("Message_OK.png");
+  window.wait(1);
+  EXPECT_EQ(told(), 0);
+  window.tap("MLS_Level_1.png");
+  window.wait(1.5);
+  EXPECT_TRUE(window.hasLayer("MainLevelScreen_Popup"));
+  EXPECT_EQ(told(), 0);
 }
 
 }  // namespace

@@ -67,6 +67,74 @@ TEST_F(Touches, AMessageBoxTakesTheTapThatClosesItWhileTheGameRunsOn) {
   EXPECT_FALSE(rig.showsText("Title"));
 }
 
+// As a player's mouse clicks: the press and the release come in different frames.
+class Notices : public Stage {
+ protected:
+  void click(Vec2 point) {
+    director().input().touchBegan(point);
+    rig.wait(3 * kFrame);
+    director().input().touchEnded(point);
+  }
+  Vec2 okOfABox() {
+    showMessageBox("Text", "Title");
+    const Vec2 ok = rig.find("Message_OK.png").value().centre();
+    rig.back();
+    return ok;
+  }
+
+  const Vec2 ok = okOfABox();
+};
+
+TEST_F(Notices, LetNoClickThroughThatBeganBeforeThemCameAsTheyOpenedOrFollowedTheirClose) {
+  addButton(scene, kSquare, ok, note("tap "));
+  director().input().touchBegan(ok);
+  rig.wait(kFrame);
+  showNotice("Text", "Title");
+  rig.wait(kFrame);
+  director().input().touchEnded(ok);
+  rig.wait(0.5);
+  click(ok);
+  EXPECT_TRUE(rig.showsText("Title")) << "closed as it opened";
+  EXPECT_EQ(notes, "");
+
+  // The second click of a double click, and a slower one.
+  for (const double gap : {0.13, 0.6}) {
+    if (!rig.showsText("Title")) showNotice("Text", "Title");
+    rig.wait(1);
+    click(ok);
+    EXPECT_FALSE(rig.showsText("Title"));
+    rig.wait(gap - 3 * kFrame);
+    click(ok);
+    EXPECT_EQ(notes, "") << gap;
+  }
+  rig.wait(0.5);
+  click(ok);
+  EXPECT_EQ(notes, "tap ");
+}
+
+TEST_F(Notices, HoldWhatStandsStillUnderThemUntilAMomentAfterTheirCloseAndNoMore) {
+  Layer& play = addLayer(scene);
+  play.standStillUnderNotices();
+  addLayer(play).after(1, note("held "));
+  scene.after(1, note("ran "));
+  showNotice("Text", "Title");
+  showNotice("Text", "Title");
+  rig.wait(1.5);
+  click(ok);
+  rig.wait(1);
+  EXPECT_EQ(notes, "ran ");
+  click(ok);
+  rig.wait(0.7);
+  EXPECT_EQ(notes, "ran ");
+  rig.wait(1.1);
+  EXPECT_EQ(notes, "ran held ");
+  // The engine's own box lets the game run on.
+  play.after(0.5, note("on"));
+  showMessageBox("Text", "Title");
+  rig.wait(0.5);
+  EXPECT_EQ(notes, "ran held on");
+}
+
 class Scrolling : public Stage {
  protected:
   Scrolling() {

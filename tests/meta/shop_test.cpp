@@ -95,6 +95,34 @@ TEST_F(ShopTest, AnInfoCoversTheShopUntilItHasClosed) {
   EXPECT_EQ(get("TotalRuby"), 350);
 }
 
+// The inset of SS_Booster_Info.png, in parts of the picture: 350 of its 410 wide, 86 of its 425
+// high.
+TEST_F(ShopTest, EachBoostersInfoKeepsItsWordsWithinTheInsetOfItsPanel) {
+  constexpr float kLeft = 30.f / 410, kRight = 380.f / 410, kBottom = 40.f / 425,
+                  kTop = 126.f / 425;
+  openShop();
+  for (const char* name : {"Add Customer", "Buy Time", "Get 2nd Chance", "Instant Cook",
+                           "Burn Proofer", "Double Coin", "Instant Serve", "Magic Serve All"}) {
+    SCOPED_TRACE(name);
+    tapOnCard(name, "SS_Booster_Que_Icon.png");
+    wait(0.7);
+    const std::vector<rig::Shown> all = shown();
+    const auto info = std::ranges::find(all, "SS_Booster_Info.png", &rig::Shown::picture);
+    ASSERT_NE(info, all.end());
+    const Box panel = info->box;
+    const Box inset{panel.left + kLeft * panel.width(), panel.bottom + kBottom * panel.height(),
+                    panel.left + kRight * panel.width(), panel.bottom + kTop * panel.height()};
+    // Over the panel, below its middle.
+    const auto words = std::find_if(info, all.end(), [&](const rig::Shown& one) {
+      return !one.text.empty() && one.centre().y < panel.centre().y;
+    });
+    ASSERT_NE(words, all.end());
+    EXPECT_EQ(words->box.intersection(inset), words->box) << words->text;
+    tap(kClose);
+    wait(0.7);
+  }
+}
+
 TEST_F(ShopTest, EachTapOnANoticesCloseIsHeardButTheNoticeGoesOnce) {
   constexpr auto kInfo = "SS_Booster_Info.png", kMessage = "NotEnoughPopup.png";
   constexpr auto kAsk = "SS_Booster_Que_Icon.png", kPrice = "SS_Booster_PriceButton.png";

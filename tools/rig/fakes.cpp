@@ -39,14 +39,16 @@ void StrictHost::log(std::string_view tag, std::string_view line) {
   lines.push_back(std::string(tag) + ": " + std::string(line));
 }
 
-void StrictHost::reportResource(std::string_view problem) { throw Fault(std::string(problem)); }
+void StrictHost::reportResource(std::string_view /*file*/, std::string_view problem) {
+  throw Fault(std::string(problem));
+}
 
 std::string RecordingSound::checked(std::string_view name) {
   const FileState file =
       known_.emplace(name).second ? desktop::readSound(resources_ / name).state : FileState::Whole;
   if (file != FileState::Whole) {
-    host_.reportResource((file == FileState::Missing ? "missing sound " : "damaged sound ") +
-                         std::string(name));
+    host_.reportResource(name, (file == FileState::Missing ? "missing sound " : "damaged sound ") +
+                                   std::string(name));
   }
   return std::string(name);
 }

@@ -18,7 +18,7 @@ class StrictHost : public desktop::LoggingHost {
   using LoggingHost::LoggingHost;
 
   void log(std::string_view tag, std::string_view line) override;
-  void reportResource(std::string_view problem) override;
+  void reportResource(std::string_view file, std::string_view problem) override;
 
   std::vector<std::string> lines;
 };
