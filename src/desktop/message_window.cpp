@@ -8,23 +8,33 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <ranges>
+#include <string_view>
+#include <vector>
 
 #include "desktop/sdl.h"
 
 namespace desktop {
 namespace {
 
-constexpr std::size_t kLongestLine = 72;
-constexpr std::size_t kLongestWord = 300;
-constexpr std::size_t kKeptAtTheEnd = 200;  // Of a path, the end names the file.
-constexpr std::string_view kCut = "...";
+constexpr std::size_t kLongestLine = 72;  // In characters.
+constexpr std::size_t kMostLines = 12;
+constexpr std::size_t kLastLinesKept = 6;  // They name the file and the reason.
 
-std::string_view shortened(std::string_view word, std::string& cut) {
-  if (word.size() <= kLongestWord) return word;
-  const std::size_t start = kLongestWord - kKeptAtTheEnd - kCut.size();
-  cut = std::string(word.substr(0, start)) + std::string(kCut) +
-        std::string(word.substr(word.size() - kKeptAtTheEnd));
-  return cut;
+// In UTF-8 a byte that continues a character begins none.
+bool beginsACharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
+
+std::size_t charactersIn(std::string_view text) {
+  return static_cast<std::size_t>(std::ranges::count_if(text, beginsACharacter));
+}
+
+// The bytes of the text's first characters.
+std::size_t bytesOf(std::string_view text, std::size_t characters) {
+  std::size_t at = 0;
+  for (std::size_t seen = 0; at < text.size(); ++at) {
+    if (beginsACharacter(text[at]) && seen++ == characters) break;
+  }
+  return at;
 }
 
 void show(const std::string& title, const std::string& text) {
@@ -40,32 +50,39 @@ void endTheGroup(int) { kill(0, SIGKILL); }
 // SDL breaks a message's lines only where it holds a line break, and a long path would otherwise
 // stretch the window past the screen, or past what the X server takes at all.
 std::string laidOutForWindow(const std::string& text) {
-  std::string lines;
-  std::size_t lineLength = 0;
+  std::vector<std::string> lines(1);
+  std::size_t length = 0;  // Of the last line.
   for (std::size_t word = 0; word < text.size();) {
     const std::size_t end = std::min(text.find(' ', word), text.size());
-    std::string cut;
-    std::string_view rest = shortened(std::string_view(text).substr(word, end - word), cut);
+    std::string_view rest = std::string_view(text).substr(word, end - word);
+    const std::size_t size = charactersIn(rest);
+    if (length > 0 && (length + 1 >= kLongestLine ||
+                       (size <= kLongestLine && length + 1 + size > kLongestLine))) {
+      lines.emplace_back();
+      length = 0;
+    } else if (length > 0) {
+      lines.back() += ' ';
+      ++length;
+    }
     // A word longer than a line is broken where it stands.
-    const bool fitsALine = rest.size() <= kLongestLine;
-    if (lineLength > 0 && (lineLength + 1 >= kLongestLine ||
-                           (fitsALine && lineLength + 1 + rest.size() > kLongestLine))) {
-      lines += '\n';
-      lineLength = 0;
-    } else if (lineLength > 0) {
-      lines += ' ';
-      ++lineLength;
+    for (std::size_t left = size; left > kLongestLine - length; length = 0) {
+      const std::size_t bytes = bytesOf(rest, kLongestLine - length);
+      lines.back().append(rest.substr(0, bytes));
+      lines.emplace_back();
+      rest.remove_prefix(bytes);
+      left -= kLongestLine - length;
     }
-    while (rest.size() > kLongestLine - lineLength) {
-      lines.append(rest.substr(0, kLongestLine - lineLength)) += '\n';
-      rest.remove_prefix(kLongestLine - lineLength);
-      lineLength = 0;
-    }
-    lines.append(rest);
-    lineLength += rest.size();
+    lines.back().append(rest);
+    length += charactersIn(rest);
     word = end + 1;
   }
-  return lines;
+  if (lines.size() > kMostLines) {
+    lines.erase(lines.begin() + (kMostLines - kLastLinesKept - 1), lines.end() - kLastLinesKept);
+    lines.insert(lines.end() - kLastLinesKept, "...");
+  }
+  std::string laidOut = lines.front();
+  for (const std::string& line : lines | std::views::drop(1)) laidOut += '\n' + line;
+  return laidOut;
 }
 
 // SDL shows the window from a process that it starts, and waits for it. Were the game killed, that

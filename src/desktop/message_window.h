@@ -10,8 +10,8 @@ namespace desktop {
 void showMessageWindow(const std::string& title, const std::string& text);
 
 // The text as the window shows it: in lines of at most 72 characters, a word longer than that
-// broken, and a word of hundreds of characters, such as a deep path, cut to its ends. Standard
-// error has it whole.
+// broken, and at most twelve lines, the middle of a longer text, such as a deep path, left out.
+// Standard error has it whole.
 std::string laidOutForWindow(const std::string& text);
 
 }  // namespace desktop

@@ -85,9 +85,12 @@ constexpr const char* kReadOnly = "it or its folder can only be read";
 // Where SQLite fails to open a file or its journal, its last system error is often of a second try,
 // read-only, that finds nothing. The system's own answer for the file or its folder is the reason.
 int whyNotWritable(const fs::path& file) {
-  if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), R_OK | W_OK) != 0) return errno;
+  const auto refusal = [](const fs::path& name, int mode) {
+    return faccessat(AT_FDCWD, name.c_str(), mode, AT_EACCESS) == 0 ? 0 : errno;
+  };
+  if (const int error = refusal(file, F_OK) == 0 ? refusal(file, R_OK | W_OK) : 0) return error;
   // Its journal is made beside it.
-  return access(file.parent_path().c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+  return refusal(file.parent_path(), W_OK | X_OK);
 }
 
 // What SQLite's last error says of the file, as opposed to of the machine.
@@ -128,7 +131,9 @@ SaveOutcome checkKind(const fs::path& file) {
   struct stat status {};
   if (stat(file.c_str(), &status) != 0) return {Kind::Unreadable, systemReason(errno)};
   if (!S_ISREG(status.st_mode)) return {Kind::Unreadable, "it is not a file"};
-  const fs::path journal = file.string() + "-journal";
+  // Beside the file that the save is, where it is a link.
+  std::error_code unresolved;
+  const fs::path journal = asNamed(file.c_str(), unresolved) + "-journal";
   if (lstat(journal.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
     return {Kind::Unreadable,
             "its journal " + journal.filename().string() +

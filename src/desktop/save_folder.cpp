@@ -17,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kLockName = "lock";
+// The longest name of a file that SQLite's layer for this system takes.
+constexpr std::size_t kLongestName = 512;
 
 std::optional<FileIdentity> identityOf(int handle) {
   struct stat status {};
@@ -60,7 +62,13 @@ SaveFolder::SaveFolder(const fs::path& path) : path_(fs::absolute(path)) {
   Held held;
   std::string refusal;
   switch (take(held, refusal)) {
-    case Taking::Done: holdOn(std::move(held)); return;
+    case Taking::Done:
+      holdOn(std::move(held));
+      if (here_ == path_ && (path_ / "save.sqlite.new-journal").string().size() >= kLongestName) {
+        throw engine::Fault("The folder for the saved game, " + path_.string() +
+                            ", has too long a path for the game to save in.");
+      }
+      return;
     case Taking::Busy:
       throw engine::Fault("Another copy of the game is already running on the saved game in " +
                           path_.string() + ". Close it first.");
@@ -164,6 +172,13 @@ bool SaveFolder::lockSave() {
   if (flock(save_.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
   save_ = Handle();
   return false;
+}
+
+std::pair<int, bool> SaveFolder::refusalToWrite(std::string_view name) const {
+  if (faccessat(AT_FDCWD, (here_ / name).c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+    return {errno, false};
+  if (faccessat(AT_FDCWD, here_.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return {errno, true};
+  return {0, false};
 }
 
 SaveFolder::Entry SaveFolder::entry(std::string_view name) const {

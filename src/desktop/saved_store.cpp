@@ -1,6 +1,7 @@
 #include "desktop/saved_store.h"
 
 #include <cctype>
+#include <cerrno>
 #include <iostream>
 #include <ranges>
 
@@ -35,7 +36,9 @@ SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWa
     state_ = FileState::Sound;
     committed_ = std::move(save.values);
     // Told before any play, as nothing of it would be kept.
-    if (save.isReadOnly) tellOfFailure({Kind::Unreadable, "it can only be read"});
+    if (const std::string why = whyUnwritable(save.isReadOnly); !why.empty()) {
+      tellOfFailure({Kind::Unreadable, why});
+    }
     if (readSaveFile(folder_ / kLastGood) != committed_) keepLastGood();
   } else if (save.outcome.kind == Kind::Damaged) {
     restore(startWait);
@@ -69,12 +72,22 @@ void SavedStore::stopOn(std::string_view name, const SaveOutcome& outcome) const
                       kLeftAlone);
 }
 
+// Where the save cannot be written, for whatever reason; nothing where it can be.
+std::string SavedStore::whyUnwritable(bool isReadOnly) const {
+  const auto [refusal, isOfTheFolder] = folder_.refusalToWrite(kSave);
+  if (refusal == EACCES || refusal == EPERM) {
+    return isOfTheFolder ? "its folder can only be read" : "it can only be read";
+  }
+  if (refusal) return systemReason(refusal);
+  return isReadOnly ? "it can only be read" : "";
+}
+
 // Told, since the next damage to the save would then find no copy to take its place. Where the
-// disk, the memory or the files the game may open have run out, the save itself is not to be
-// written either, and that is what the player is told.
+// save itself cannot be written, or the disk, the memory or the files the game may open have run
+// out, that is what the player is told, and once.
 void SavedStore::keepLastGood() {
   const SaveOutcome outcome = replaceSaveFile(folder_ / kLastGood, committed_);
-  if (outcome) return;
+  if (outcome || hasToldOfFailure_) return;
   if (outcome.kind == Kind::Full || outcome.kind == Kind::Exhausted) {
     tellOfFailure(outcome);
     return;
@@ -134,7 +147,9 @@ std::string SavedStore::setAside(std::string_view damaged, int& error) {
     aside = engine::format("damaged-%d.sqlite", n);
   }
   error = folder_.copy(damaged, aside);
-  return error ? "" : aside;
+  if (error) return "";
+  folder_.sync();
+  return aside;
 }
 
 // Where the folder or the save at the path is no longer the one held, the game writes to neither:

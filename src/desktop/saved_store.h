@@ -36,6 +36,7 @@ class SavedStore : public engine::Store {
   bool persist(const SavedValues& changes) override;
   bool isThere(std::string_view name) const;
   [[noreturn]] void stopOn(std::string_view name, const SaveOutcome& outcome) const;
+  std::string whyUnwritable(bool isReadOnly) const;
   void keepLastGood();
   void restore(std::chrono::milliseconds wait);
   void bringBackLastGood(std::chrono::milliseconds wait);

@@ -21,11 +21,21 @@ std::string joined(const std::vector<std::string>& lines) {
   return all;
 }
 
-// A path longer than a line once made the window wider than the screen, and one of over 4,096
-// characters none at all.
-TEST(MessageWindow, LaysATextOutInLinesThatFitAndCutsAVeryLongPathToItsEnds) {
+std::size_t charactersIn(const std::string& line) {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(line, [](char byte) { return (byte & 0xc0) != 0x80; }));
+}
+
+// A path longer than a line once made the window wider than the screen, one of many words or
+// of over 4,096 characters higher than the screen or no window at all, and one of letters beyond
+// ASCII was broken within them.
+TEST(MessageWindow, LaysATextOutInLinesThatFitAndLeavesOutTheMiddleOfAVeryLongOne) {
   const std::string folder = "/home/player/" + std::string(200, 'a') + "/brackmoor";
   const std::string deep = "/home/player/" + std::string(5000, 'b') + "/brackmoor/save.sqlite";
+  std::string spaced = "/tmp";
+  while (spaced.size() < 4300) spaced += "/my saved games";
+  std::string cyrillic = "/home/";
+  while (cyrillic.size() < 600) cyrillic += "\u0438\u0433\u0440\u0430/";
   struct Case {
     std::string text;
     std::vector<std::string> lines;  // Where they are to be told exactly.
@@ -38,23 +48,33 @@ TEST(MessageWindow, LaysATextOutInLinesThatFitAndCutsAVeryLongPathToItsEnds) {
         "/home/player/.local/share/brackmoor. Close it first."}},
       {"The folder for the saved game, " + folder + ", cannot be made.", {}},
       {"Your saved game, " + deep + ", cannot be read: it is not a file.", {}},
+      {"The folder for the saved game, " + spaced + ", cannot be made: file name too long.", {}},
+      {"Your saved game, " + cyrillic + "save.sqlite, cannot be read: it is not a file.", {}},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.text.substr(0, 40));
     const std::vector<std::string> lines = linesOf(laidOutForWindow(one.text));
-    for (const std::string& line : lines) EXPECT_LE(line.size(), 72U) << line;
+    EXPECT_LE(lines.size(), 12U);
+    for (const std::string& line : lines) {
+      EXPECT_LE(charactersIn(line), 72U) << line;
+      EXPECT_TRUE(line.empty() || (line.front() & 0xc0) != 0x80) << line;
+    }
     if (!one.lines.empty()) {
       EXPECT_EQ(lines, one.lines);
     }
   }
   // Broken, a long word is all there.
   EXPECT_THAT(joined(linesOf(laidOutForWindow(cases[2].text))), testing::HasSubstr(folder));
-
-  const std::string cut = joined(linesOf(laidOutForWindow(cases[3].text)));
-  EXPECT_LT(cut.size(), 400U);
-  EXPECT_THAT(cut, testing::StartsWith("Your saved game, /home/player/bbb"));
-  EXPECT_THAT(cut, testing::HasSubstr("bbb...bbb"));
-  EXPECT_THAT(cut, testing::HasSubstr(deep.substr(deep.size() - 190)));
+  // What is left out lies in the middle: the start, the file and the reason are told.
+  for (const Case& cut : {cases[3], cases[4]}) {
+    const std::vector<std::string> lines = linesOf(laidOutForWindow(cut.text));
+    ASSERT_EQ(lines.size(), 12U);
+    EXPECT_THAT(cut.text, testing::StartsWith(lines[0]));
+    EXPECT_EQ(lines[5], "...");
+    EXPECT_THAT(cut.text, testing::EndsWith(lines[11]));
+  }
+  EXPECT_THAT(joined(linesOf(laidOutForWindow(cases[3].text))),
+              testing::HasSubstr(deep.substr(deep.size() - 190)));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "desktop/saved_store.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -579,6 +581,16 @@ TEST(SavedStore, LinksBesideTheSaveAreJudgedAsWhatTheyAre) {
     EXPECT_EQ(snapshot(outside), before);
     EXPECT_TRUE(fs::is_symlink(folder.path() / one.link));
   }
+
+  // A save that is itself a link has its journal beside the file that it leads to.
+  const ScratchFolder folder;
+  const ScratchFolder elsewhere;
+  replaceSaveFile(elsewhere.path() / "kept.sqlite", {{"TotalCoin", 888}});
+  fs::create_symlink(elsewhere.path() / "kept.sqlite", folder.path() / "save.sqlite");
+  fs::create_symlink(elsewhere.path() / "nowhere", elsewhere.path() / "kept.sqlite-journal");
+  EXPECT_THAT([&] { SavedStore{folder.path()}; },
+              testing::ThrowsMessage<engine::Fault>(
+                  HasSubstr("its journal kept.sqlite-journal is a link, not a file")));
 }
 
 // Where the system counts the bytes of a path, a deep folder is reached by a short name.
@@ -593,44 +605,74 @@ TEST(SavedStore, SavesInAFolderWhosePathIsOfAnyLength) {
     EXPECT_TRUE(store.isCommitted()) << store.lastFailure().reason;
   }
   EXPECT_EQ(SavedStore(folder).readInt("TotalCoin"), 7);
+
+  // Where the system has no such short names, the start says that the path is too long.
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool isHidden = unshare(CLONE_NEWNS) == 0 &&
+                          mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                          mount("tmpfs", "/proc", "tmpfs", 0, nullptr) == 0;
+    if (!isHidden) _exit(2);
+    try {
+      SavedStore{folder};
+    } catch (const engine::Fault& fault) {
+      _exit(std::string(fault.what()).ends_with("has too long a path for the game to save in.")
+                ? 0
+                : 1);
+    }
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "/proc cannot be hidden here, which takes root";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-// A save that this user may read but not write would keep nothing of the play to come.
-TEST(SavedStore, ASaveThatCanOnlyBeReadIsToldBeforeAnyPlayAndLeftAsItIs) {
+// A save that this user may read but not write, or whose folder may not take its journal, would
+// keep nothing of the play to come. Its last good copy, which cannot be kept either, is not told
+// as if the progress itself were saved.
+TEST(SavedStore, ASaveThatCannotBeWrittenIsToldBeforeAnyPlayAndLeftAsItIs) {
   struct Case {
     const char* name;
     std::function<void(const ScratchFolder& folder, const ScratchFolder& elsewhere)> make;
+    mode_t folderMode;
+    std::string told;
   };
+  const auto save = [](const ScratchFolder& folder) { return folder.path() / "save.sqlite"; };
   const Case cases[] = {
-      {"of mode 0444",
-       [](auto& folder, auto&) {
-         replaceSaveFile(folder.path() / "save.sqlite", {{"TotalCoin", 888}});
-         chmod((folder.path() / "save.sqlite").c_str(), 0444);
-       }},
+      {"of mode 0444", [&](auto& folder, auto&) { chmod(save(folder).c_str(), 0444); }, 0700,
+       "cannot be saved in save.sqlite: it can only be read"},
       {"a link to another user's file",
-       [](auto& folder, auto& elsewhere) {
-         replaceSaveFile(elsewhere.path() / "save.sqlite", {{"TotalCoin", 888}});
+       [&](auto& folder, auto& elsewhere) {
+         fs::rename(save(folder), save(elsewhere));
          chmod(elsewhere.path().c_str(), 0755);
-         fs::create_symlink(elsewhere.path() / "save.sqlite", folder.path() / "save.sqlite");
-       }},
+         fs::create_symlink(save(elsewhere), save(folder));
+       },
+       0700, "cannot be saved in save.sqlite: it can only be read"},
+      {"writable, in a folder of mode 0555",
+       [&](auto& folder, auto&) { chmod(save(folder).c_str(), 0666); }, 0555,
+       "cannot be saved in save.sqlite: its folder can only be read"},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
     const ScratchFolder folder;
     const ScratchFolder elsewhere;
+    replaceSaveFile(save(folder), {{"TotalCoin", 888}});
+    replaceSaveFile(folder.path() / "last-good.sqlite", {{"TotalCoin", 777}});
     one.make(folder, elsewhere);
     const std::string before = folder.read("save.sqlite");
     rig::Rig rig;
-    const AsNobody nobody(folder, 0700);
+    const AsNobody nobody(folder, one.folderMode);
     if (!nobody.isInForce) GTEST_SKIP() << "there is no other user to be";
     SavedStore store(folder.path());
     store.tellPlayer();
     EXPECT_EQ(store.readInt("TotalCoin"), 888);
-    EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: it can only be read"), 1);
+    EXPECT_EQ(messagesAbout(rig, one.told), 1);
     commit(store, "TotalCoin", 5);
     store.tellPlayer();
     EXPECT_FALSE(store.isCommitted());
     EXPECT_EQ(messagesAbout(rig, "cannot be saved"), 1);
+    EXPECT_EQ(messagesAbout(rig, "saved."), 0);
     EXPECT_EQ(folder.read("save.sqlite"), before);
   }
 }

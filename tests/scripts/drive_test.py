@@ -175,11 +175,12 @@ class Drive(unittest.TestCase):
         self.assertEqual(refused[len(waits):], [{}, {}, {"value": 200}])
 
         long = "x" * 20_000_000
-        for line in (f"say {long}", f"tap 1 {long}", f"press {long}"):
+        shot = self.folder / "no such folder" / f"{long}.png"
+        for line in (f"say {long}", f"tap 1 {long}", f"press {long}", f"launch; shot {shot}"):
             with self.subTest(line=line[:12]):
                 error = answers(line)[-1]["error"]
-                self.assertLess(len(error), 300)
-                self.assertTrue(error.endswith("xxx..."), error)
+                self.assertLess(len(error), 400)
+                self.assertIn("xxx...xxx", error)
 
     def test_a_level_without_data_is_refused_and_the_game_goes_on_as_it_was(self):
         shipped = plistlib.loads((RESOURCES / "Customer_Item_Marlowick.plist").read_bytes())

@@ -35,7 +35,7 @@ bool runAllTrials() {
 int main(int argc, char** argv) {
   std::function<void()> single;
   const rig::CommandLine commandLine{
-      .usage = "bench [--only start|rules|drawing|endurance|minimised|still|damage]",
+      .usage = "bench [--only start|rules|drawing|endurance|minimised|still|damage|saving]",
       .options = {{"--only", [&](const std::string& name) { single = [=] { runTrial(name); }; }}},
       .switches = {{"--first-frame", [&] { single = showFirstFrame; }}}};
   return commandLine.run(argc, argv, [&] {

@@ -17,8 +17,9 @@ using rig::Rig;
 
 constexpr int kLargestFrameSide = 16384;
 
+// An error of the system, such as of a shot, may name a file by its whole path.
 std::string errorJson(const std::exception& error) {
-  return "{\"error\": " + jsonText(error.what()) + '}';
+  return "{\"error\": " + jsonText(rig::excerpt(error.what())) + '}';
 }
 
 // A fault of the game is not caught here: it ends the run.

@@ -13,11 +13,12 @@ inline void require(bool isSo, const std::string& otherwise) {
   if (!isSo) throw std::invalid_argument(otherwise);
 }
 
-// What an error may echo of its input: a line of any length would otherwise come back whole.
+// What an error may echo of its input, its start and its end: a line or a path of any length
+// would otherwise come back whole.
 inline std::string excerpt(std::string_view text) {
-  constexpr std::size_t kLongest = 200;
-  if (text.size() <= kLongest) return std::string(text);
-  return std::string(text.substr(0, kLongest)) + "...";
+  constexpr std::size_t kKept = 150;
+  if (text.size() <= 2 * kKept) return std::string(text);
+  return std::string(text.substr(0, kKept)) + "..." + std::string(text.substr(text.size() - kKept));
 }
 
 // Throws std::invalid_argument unless the whole text is such a number.
