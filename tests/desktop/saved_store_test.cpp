@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/fault.h"
+#include "full_disk.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
 
@@ -31,21 +32,6 @@ int messagesAbout(rig::Rig& rig, std::string_view words) {
   return static_cast<int>(std::ranges::count_if(
       rig.shown(), [&](const auto& one) { return one.text.find(words) != std::string::npos; }));
 }
-
-// Makes every write fail, for root too, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit none{0, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_{};
-};
 
 // Permissions bind no root, who therefore becomes nobody for the while, and the folder nobody's.
 class AsNobody {

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "app/shared_state.h"
+#include "full_disk.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
 
@@ -13,23 +14,6 @@ namespace game::kitchens {
 namespace {
 
 constexpr double kFrame = Director::kTick;
-
-// Makes every write fail, for root too, as in a save folder that has become read-only.
-class FullDisk {
- public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit none{0, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_{};
-};
 
 class UnderANotice : public testing::Test {
  protected:
