@@ -1,9 +1,6 @@
 // What the game tells as a level is played, here that a save has failed, holds the kitchen still
 // and lets no click through to it.
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "app/shared_state.h"
 #include "full_disk.h"
