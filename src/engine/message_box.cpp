@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int kShadeOpacity = 130;
+constexpr Size kPanelSize{560, 320};
+constexpr Color kPanelColor{255, 240, 208};
 constexpr Vec2 kTitleAt{280, 283};
 constexpr Vec2 kTextAt{280, 170};
 constexpr Vec2 kOkAt{280, 54};
@@ -32,6 +34,12 @@ class MessageBox : public ColorBox {
     // Undoes the stretch of the design space.
     const Size frame = director().ports().screen.frameSize();
     panel_.setScale(kDesignSize.width / kDesignSize.height * frame.height / frame.width, 1);
+    // A damaged game may lack the panel's picture, and then tells so in a message like this one,
+    // which must still be read and closed.
+    if (panel_.size().width <= 0) {
+      panel_.setSize(kPanelSize);
+      panel_.add(std::make_unique<ColorBox>(kPanelSize, kPanelColor));
+    }
     addLabel(panel_, title, kTitleStyle, kTitleAt);
     addLabel(panel_, text, kTextStyle, kTextAt);
     addSprite(panel_, "Message_OK.png", kOkAt);

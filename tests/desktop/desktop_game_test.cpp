@@ -83,18 +83,33 @@ class InWindow : public rig::Controls {
   DesktopGame& game_;
 };
 
-// In a copy of the shipped resources, as a player's installation may be spoilt.
-TEST(DesktopGameResources, AMissingOrDamagedFileIsToldOnScreenOnceARunAndPlayGoesOn) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  namespace fs = std::filesystem;
-  const ScratchFolder resources;
-  for (const auto& file : fs::directory_iterator(rig::resourceFolder())) {
-    fs::create_symlink(file.path(), resources.path() / file.path().filename());
+namespace fs = std::filesystem;
+
+// A copy of the shipped resources, as a player's installation may be spoilt: the damaged files
+// are folders.
+class SpoiltResources {
+ public:
+  SpoiltResources(std::initializer_list<const char*> missing,
+                  std::initializer_list<const char*> damaged) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const auto& file : fs::directory_iterator(rig::resourceFolder())) {
+      fs::create_symlink(file.path(), folder_.path() / file.path().filename());
+    }
+    for (const char* name : missing) fs::remove(folder_.path() / name);
+    for (const char* name : damaged) {
+      fs::remove(folder_.path() / name);
+      fs::create_directory(folder_.path() / name);
+    }
   }
-  fs::remove(resources.path() / "MLS_Setting.png");
-  fs::create_directory(resources.path() / "MLS_Setting.png");
-  fs::remove(resources.path() / "MLS_Shop_Icon.png");
+  const fs::path& path() const { return folder_.path(); }
+
+ private:
+  ScratchFolder folder_;
+};
+
+TEST(DesktopGameResources, AMissingOrDamagedFileIsToldOnScreenOnceARunAndPlayGoesOn) {
+  const SpoiltResources resources({"MLS_Shop_Icon.png"}, {"MLS_Setting.png"});
   const ScratchFolder save;
   const ScratchFolder config;
   DesktopGame game{resources.path(), save.path(), config.path()};
@@ -119,6 +134,20 @@ TEST(DesktopGameResources, AMissingOrDamagedFileIsToldOnScreenOnceARunAndPlayGoe
   window.wait(1.5);
   EXPECT_TRUE(window.hasLayer("MainLevelScreen_Popup"));
   EXPECT_EQ(told(), 0);
+}
+
+// The notice that tells of it is then without its own panel's picture.
+TEST(DesktopGameResources, ANoticeWithoutItsPanelsPictureIsStillReadAndClosed) {
+  const SpoiltResources resources({"MLS_Setting.png"}, {"Message_Box.png"});
+  const ScratchFolder save;
+  const ScratchFolder config;
+  DesktopGame game{resources.path(), save.path(), config.path()};
+  InWindow window(game);
+  ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Game files"); }, 10));
+  window.wait(1);
+  window.tap("Message_OK.png");
+  window.wait(1);
+  EXPECT_FALSE(window.showsText("Game files"));
 }
 
 }  // namespace
