@@ -1,8 +1,11 @@
 #include "desktop/save_file.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -82,15 +85,32 @@ SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
 
 constexpr const char* kReadOnly = "it or its folder can only be read";
 
-// Where SQLite fails to open a file or its journal, its last system error is often of a second try,
-// read-only, that finds nothing. The system's own answer for the file or its folder is the reason.
-int whyNotWritable(const fs::path& file) {
-  const auto refusal = [](const fs::path& name, int mode) {
+// What the system holds against writing the file, or the folder, named as `whose`: the flags that
+// forbid even the owner to change it, then its permissions. Nothing where it is not there.
+std::string refusalOf(const fs::path& name, bool isFolder) {
+  const std::string whose = isFolder ? "its folder" : "it";
+  int flags = 0;
+  const int handle = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (handle >= 0) {
+    if (ioctl(handle, FS_IOC_GETFLAGS, &flags) != 0) flags = 0;
+    ::close(handle);
+  }
+  if (flags & FS_IMMUTABLE_FL) return whose + " is marked as never to be changed";
+  // Such a folder takes new files, but lets none be replaced or removed.
+  if (flags & FS_APPEND_FL) {
+    return isFolder ? "its folder is marked as one whose files may not be replaced"
+                    : "it is marked as one that may only be added to";
+  }
+  const auto refused = [&](int mode) {
     return faccessat(AT_FDCWD, name.c_str(), mode, AT_EACCESS) == 0 ? 0 : errno;
   };
-  if (const int error = refusal(file, F_OK) == 0 ? refusal(file, R_OK | W_OK) : 0) return error;
-  // Its journal is made beside it.
-  return refusal(file.parent_path(), W_OK | X_OK);
+  // A file that cannot even be read is not one that can only be read.
+  if (const int error = isFolder ? 0 : refused(R_OK); error && error != ENOENT) {
+    return systemReason(error);
+  }
+  const int error = refused(isFolder ? W_OK | X_OK : W_OK);
+  if (error == 0 || error == ENOENT) return "";
+  return error == EACCES ? whose + " can only be read" : systemReason(error);
 }
 
 // What SQLite's last error says of the file, as opposed to of the machine.
@@ -118,9 +138,13 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
   if (system == EMFILE || system == ENFILE || system == ENOMEM) {
     return {Kind::Exhausted, systemReason(system)};
   }
-  // Where SQLite has fallen back on reading only, its last system error is of no help.
-  if ((error & 0xff) == SQLITE_READONLY) return {Kind::Unreadable, kReadOnly};
-  if (system == ENOENT || system == 0) system = whyNotWritable(file);
+  // Where SQLite has fallen back on reading only, or has tried again and found nothing, its last
+  // system error is of no help; a refusal is told as what the system holds against the file.
+  const bool isRefused = (error & 0xff) == SQLITE_READONLY || system == EPERM;
+  if (isRefused || system == ENOENT || system == 0) {
+    if (std::string why = whyUnwritable(file); !why.empty()) return {Kind::Unreadable, why};
+    if ((error & 0xff) == SQLITE_READONLY) return {Kind::Unreadable, kReadOnly};
+  }
   return {Kind::Unreadable, system ? systemReason(system) : lowerFirst(sqlite3_errstr(error))};
 }
 
@@ -211,15 +235,16 @@ SaveOutcome written(const fs::path& file, const Database& database, const SavedV
   if (sqlite3_errcode(database.get()) != SQLITE_OK) return outcomeOf(database, file);
   if (write(database, changes, all)) return {};
   const SaveOutcome outcome = outcomeOf(database, file);
-  return outcome ? SaveOutcome{Kind::Unreadable, "it could not be written"} : outcome;
+  if (!outcome) return outcome;
+  const std::string why = whyUnwritable(file);
+  return {Kind::Unreadable, why.empty() ? "it could not be written" : why};
 }
 
 }  // namespace
 
 std::string systemReason(int error) {
   switch (error) {
-    case EACCES:
-    case EPERM: return "permission is denied";
+    case EACCES: return "permission is denied";
     case EROFS: return "the disk is read-only";
     case ENOSPC:
     case EDQUOT:
@@ -227,6 +252,16 @@ std::string systemReason(int error) {
     case ENOENT: return "it is not there";
   }
   return lowerFirst(std::strerror(error));
+}
+
+std::string whyUnwritable(const fs::path& file) {
+  struct statvfs disk {};
+  if (statvfs(file.parent_path().c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY)) {
+    return "the disk is read-only";
+  }
+  if (std::string why = refusalOf(file, false); !why.empty()) return why;
+  // Its journal, and any file that takes its place, are made beside it.
+  return refusalOf(file.parent_path(), true);
 }
 
 SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait) {
@@ -280,7 +315,8 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all) {
   if (error) {
     const int refusal = error.value();
     fs::remove(draft, error);
-    return {Kind::Unreadable, systemReason(refusal)};
+    const std::string why = whyUnwritable(file);
+    return {Kind::Unreadable, why.empty() ? systemReason(refusal) : why};
   }
   // The new name is durable only once the folder is.
   const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -44,6 +44,9 @@ constexpr std::chrono::milliseconds kWriteWait{20};
 
 // Why the system refused, from its error number, in words that fit after "cannot be read: ".
 std::string systemReason(int error);
+// Why the system would refuse to write the file or to make files beside it, in such words:
+// of the disk, of the file, or of its folder. Nothing where it would not.
+std::string whyUnwritable(const std::filesystem::path& file);
 
 SaveReading inspectSaveFile(const std::filesystem::path& file, std::chrono::milliseconds wait);
 // Nothing when the file cannot be read whole, for whatever reason.

@@ -174,13 +174,6 @@ bool SaveFolder::lockSave() {
   return false;
 }
 
-std::pair<int, bool> SaveFolder::refusalToWrite(std::string_view name) const {
-  if (faccessat(AT_FDCWD, (here_ / name).c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
-    return {errno, false};
-  if (faccessat(AT_FDCWD, here_.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return {errno, true};
-  return {0, false};
-}
-
 SaveFolder::Entry SaveFolder::entry(std::string_view name) const {
   struct stat status {};
   if (lstat((here_ / name).c_str(), &status) != 0) return Entry::None;

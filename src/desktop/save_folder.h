@@ -67,9 +67,6 @@ class SaveFolder {
   bool lockSave();
 
   Entry entry(std::string_view name) const;
-  // Why the file, or its folder in which its journal is made, cannot be written: the system's
-  // error number and whether it is of the folder. Nothing where they can.
-  std::pair<int, bool> refusalToWrite(std::string_view name) const;
   // A copy of the file under a new name, written whole or not at all. Where it cannot be made,
   // the system's error number.
   int copy(std::string_view from, std::string_view to) const;

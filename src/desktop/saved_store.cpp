@@ -74,12 +74,8 @@ void SavedStore::stopOn(std::string_view name, const SaveOutcome& outcome) const
 
 // Where the save cannot be written, for whatever reason; nothing where it can be.
 std::string SavedStore::whyUnwritable(bool isReadOnly) const {
-  const auto [refusal, isOfTheFolder] = folder_.refusalToWrite(kSave);
-  if (refusal == EACCES || refusal == EPERM) {
-    return isOfTheFolder ? "its folder can only be read" : "it can only be read";
-  }
-  if (refusal) return systemReason(refusal);
-  return isReadOnly ? "it can only be read" : "";
+  const std::string why = desktop::whyUnwritable(folder_ / kSave);
+  return why.empty() && isReadOnly ? "it can only be read" : why;
 }
 
 // Told, since the next damage to the save would then find no copy to take its place. Where the

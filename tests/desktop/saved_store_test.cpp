@@ -662,18 +662,50 @@ TEST(SavedStore, ASaveThatCannotBeWrittenIsToldBeforeAnyPlayAndLeftAsItIs) {
   }
 }
 
-// A folder that even root may not change, as `chattr +i` makes it.
-TEST(SavedStore, AFolderThatCannotBeChangedIsToldWithTheSystemsReason) {
-  const ScratchFolder folder;
-  rig::Rig rig({.saveFolder = folder.path()});
-  rig.launch();
-  rig.set("TotalCoin", 5);
-  const std::string immutable = "chattr +i '" + folder.path().string() + "' 2>/dev/null";
-  if (std::system(immutable.c_str()) != 0) GTEST_SKIP() << "chattr +i takes root and ext4";
-  rig.set("TotalCoin", 7);
-  std::system(("chattr -i '" + folder.path().string() + "'").c_str());
-  EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: permission is denied"), 1);
-  EXPECT_EQ(messagesAbout(rig, "it is not there"), 0);
+// Flags that even root may not pass, as `chattr` sets them, on the save or on its folder; set
+// before the game starts or as it runs.
+TEST(SavedStore, WhatForbidsEveryWriteIsToldAsTheSystemHoldsIt) {
+  const auto save = [](const ScratchFolder& folder) { return folder.path() / "save.sqlite"; };
+  struct Case {
+    const char* flag;
+    bool isOnTheFolder;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"+i", true, "its folder is marked as never to be changed"},
+      {"+i", false, "it is marked as never to be changed"},
+      {"+a", true, "its folder is marked as one whose files may not be replaced"},
+      {"+a", false, "it is marked as one that may only be added to"},
+  };
+  for (const Case& one : cases) {
+    for (const bool isBeforeTheStart : {true, false}) {
+      SCOPED_TRACE(std::string(one.flag) + (one.isOnTheFolder ? " folder" : " file") +
+                   (isBeforeTheStart ? ", at the start" : ", in play"));
+      const ScratchFolder folder;
+      replaceSaveFile(save(folder), {{"TotalCoin", 5}});
+      const std::string target = (one.isOnTheFolder ? folder.path() : save(folder)).string();
+      const auto mark = [&](const char* flag) {
+        return std::system(
+            ("chattr " + std::string(flag) + " '" + target + "' 2>/dev/null").c_str());
+      };
+      std::optional<rig::Rig> rig;
+      if (!isBeforeTheStart) {
+        rig.emplace(rig::Options{.saveFolder = folder.path()});
+        rig->launch();
+      }
+      const std::optional<SavedValues> before = readSaveFile(save(folder));
+      if (mark(one.flag) != 0) GTEST_SKIP() << "chattr takes root and a disk that keeps its flags";
+      if (isBeforeTheStart) {
+        rig.emplace(rig::Options{.saveFolder = folder.path()});
+        rig->launch();
+      }
+      rig->set("TotalCoin", 7);
+      mark(("-" + std::string(one.flag + 1)).c_str());
+      EXPECT_EQ(messagesAbout(*rig, std::string("cannot be saved in save.sqlite: ") + one.told), 1);
+      EXPECT_EQ(messagesAbout(*rig, "saved."), 0);
+      EXPECT_EQ(readSaveFile(save(folder)), before);
+    }
+  }
 }
 
 }  // namespace
