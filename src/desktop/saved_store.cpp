@@ -1,5 +1,6 @@
 #include "desktop/saved_store.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <iostream>
@@ -88,8 +89,8 @@ void SavedStore::keepLastGood() {
     tellOfFailure(outcome);
     return;
   }
-  notices_.push_back(std::string("No last good copy of your saved game can be kept in ") +
-                     kLastGood + ": " + outcome.reason + ". Your progress itself is saved.");
+  notices_.emplace_back(std::string("No last good copy of your saved game can be kept in ") +
+                        kLastGood + ": " + outcome.reason + ". Your progress itself is saved.");
 }
 
 // The save is gone, by hand or by a tool, and its last good copy is all that is left of it.
@@ -104,7 +105,7 @@ void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
                           (folder_.path() / kLastGood).string() +
                           ", is damaged and cannot be set aside" + kLeftAlone);
     }
-    notices_.push_back(
+    notices_.emplace_back(
         "Your saved game was missing, and its last good copy was damaged. It has "
         "been set aside as " +
         aside + ", and a new game begins.");
@@ -127,11 +128,11 @@ void SavedStore::restore(std::chrono::milliseconds wait) {
   const SaveOutcome outcome = write({});
   const std::string instead = lastGood.outcome ? "The last good copy has taken its place."
                                                : "There was no good copy, so a new game begins.";
-  notices_.push_back(setAside_.empty()
-                         ? "Your saved game was damaged. " + instead +
-                               " The damaged file will be set aside as soon as it can be."
-                         : "Your saved game was damaged and has been set aside as " + setAside_ +
-                               ". " + instead);
+  notices_.emplace_back(setAside_.empty()
+                            ? "Your saved game was damaged. " + instead +
+                                  " The damaged file will be set aside as soon as it can be."
+                            : "Your saved game was damaged and has been set aside as " + setAside_ +
+                                  ". " + instead);
   if (!outcome) tellOfFailure(outcome);
 }
 
@@ -167,7 +168,7 @@ SaveOutcome SavedStore::hold() {
   if (lost_) return {};
   std::string notice = lost_.reason + ". So as not to write over it, this copy saves nothing more.";
   notice[0] = static_cast<char>(std::toupper(notice[0]));
-  notices_.push_back(std::move(notice));
+  notices_.emplace_back(std::move(notice));
   hasToldOfFailure_ = true;
   return lost_;
 }
@@ -196,8 +197,9 @@ SaveOutcome SavedStore::write(const SavedValues& changes) {
       return {Kind::Unreadable, "it is damaged and cannot be set aside: " + systemReason(refusal)};
     }
     if (std::exchange(isDamagedInPlay_, false)) {
-      notices_.push_back("Your saved game was damaged as the game ran, and has been set aside as " +
-                         setAside_ + ". Your progress is saved afresh.");
+      notices_.emplace_back(
+          "Your saved game was damaged as the game ran, and has been set aside as " + setAside_ +
+          ". Your progress is saved afresh.");
     }
   }
   state_ = FileState::Absent;
@@ -217,7 +219,7 @@ bool SavedStore::persist(const SavedValues& changes) {
   }
   // Once saving works again, the next failure is told as well.
   if (std::exchange(hasToldOfFailure_, false)) {
-    notices_.emplace_back("Your progress has been saved again.");
+    notices_.push_back({"Your progress has been saved again.", true});
   }
   return true;
 }
@@ -225,22 +227,27 @@ bool SavedStore::persist(const SavedValues& changes) {
 void SavedStore::tellOfFailure(const SaveOutcome& outcome) {
   if (std::exchange(hasToldOfFailure_, true)) return;
   notices_.push_back(
-      (outcome.kind == Kind::Busy
-           ? std::string("Your progress cannot be saved just now: another program "
-                         "is using ") +
-                 kSave
-           : std::string("Your progress cannot be saved in ") + kSave + ": " + outcome.reason) +
-      ". The game keeps it in memory and will go on trying.");
+      {(outcome.kind == Kind::Busy
+            ? std::string("Your progress cannot be saved just now: another program "
+                          "is using ") +
+                  kSave
+            : std::string("Your progress cannot be saved in ") + kSave + ": " + outcome.reason) +
+           ". The game keeps it in memory and will go on trying.",
+       true});
 }
 
 // Each box opens over the last, so they are opened last first, to be read in the order told.
 void SavedStore::tellPlayer() {
-  const std::vector<std::string> notices = std::exchange(notices_, {});
-  for (const std::string& notice : notices) {
-    std::clog << folder_.path().string() << ": " << notice << '\n';
+  const std::vector<Notice> notices = std::exchange(notices_, {});
+  for (const Notice& notice : notices) {
+    std::clog << folder_.path().string() << ": " << notice.text << '\n';
   }
-  for (const std::string& notice : notices | std::views::reverse) {
-    engine::showNotice(notice, "Saved game");
+  if (std::ranges::any_of(notices, &Notice::isOfSaving)) {
+    engine::withdrawNotice(std::exchange(savingNotice_, 0));
+  }
+  for (const Notice& notice : notices | std::views::reverse) {
+    const int shown = engine::showNotice(notice.text, "Saved game");
+    if (notice.isOfSaving && savingNotice_ == 0) savingNotice_ = shown;
   }
 }
 

@@ -51,7 +51,13 @@ class SavedStore : public engine::Store {
   bool isDamagedInPlay_ = false;
   bool isHeldByAnother_ = false;
   SavedValues committed_;
-  std::vector<std::string> notices_;
+  // To be told; those of whether saving works take the place of the last such still open.
+  struct Notice {
+    std::string text;
+    bool isOfSaving = false;
+  };
+  std::vector<Notice> notices_;
+  int savingNotice_ = 0;
   SaveOutcome lastFailure_;
   SaveOutcome lost_;  // Once another copy or save has taken its place, for the rest of the run.
   bool hasToldOfFailure_ = false;

@@ -26,10 +26,11 @@ constexpr double kNoticeAfterClose = 0.75;
 
 class MessageBox : public ColorBox {
  public:
-  MessageBox(std::string_view text, std::string_view title, bool isNotice)
+  MessageBox(std::string_view text, std::string_view title, int notice)
       : ColorBox(kDesignSize, kBlack),
         panel_(addSprite(*this, "Message_Box.png", kScreenCentre)),
-        isNotice_(isNotice) {
+        notice_(notice),
+        isNotice_(notice != 0) {
     setOpacity(kShadeOpacity);
     // Undoes the stretch of the design space.
     const Size frame = director().ports().screen.frameSize();
@@ -50,6 +51,9 @@ class MessageBox : public ColorBox {
     isLocked_ = true;
     after(kNoticeOpeningLock, [this] { isLocked_ = false; });
   }
+
+  // Open, and not yet closed by the player.
+  bool isStanding(int notice) const { return notice_ == notice && isVisible() && !isRemoved(); }
 
  private:
   Claim touchBegan(Vec2) override {
@@ -77,6 +81,7 @@ class MessageBox : public ColorBox {
   }
 
   Sprite& panel_;
+  int notice_;
   bool isNotice_;
   bool isLocked_ = false;
   bool isPressed_ = false;
@@ -85,11 +90,23 @@ class MessageBox : public ColorBox {
 }  // namespace
 
 void showMessageBox(std::string_view text, std::string_view title) {
-  director().overlay().add(std::make_unique<MessageBox>(text, title, false));
+  director().overlay().add(std::make_unique<MessageBox>(text, title, 0));
 }
 
-void showNotice(std::string_view text, std::string_view title) {
-  director().overlay().add(std::make_unique<MessageBox>(text, title, true));
+int showNotice(std::string_view text, std::string_view title) {
+  static int lastNotice = 0;
+  director().overlay().add(std::make_unique<MessageBox>(text, title, ++lastNotice));
+  return lastNotice;
+}
+
+bool withdrawNotice(int notice) {
+  for (const std::unique_ptr<Node>& child : director().overlay().children()) {
+    if (auto* box = dynamic_cast<MessageBox*>(child.get()); box && box->isStanding(notice)) {
+      box->removeFromParent();
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -14,6 +14,10 @@ void showMessageBox(std::string_view text, std::string_view title);
 // is cancelled; a tap in its first second does nothing, as in a popup that opens; and in that
 // moment after the close a tap still reaches nothing, for it is the second click of the double
 // click that closed it.
-void showNotice(std::string_view text, std::string_view title);
+// What it returns names it to `withdrawNotice`.
+int showNotice(std::string_view text, std::string_view title);
+// Takes away at once a notice that is no longer true, where it is still open; false where the
+// player has closed it.
+bool withdrawNotice(int notice);
 
 }  // namespace engine

@@ -172,15 +172,18 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
     EXPECT_THAT(
         *readSaveFile(folder.path() / "save.sqlite"),
         testing::IsSupersetOf({testing::Pair("TotalCoin", 5), testing::Pair("TotalRuby", 6)}));
+    // In the place of the failure, which is no longer true.
     EXPECT_EQ(messagesAbout(rig, "Your progress has been saved again."), 1);
-    // Saved again since, a later failure is told again.
+    EXPECT_EQ(messagesAbout(rig, "cannot be saved"), 0);
+    // Saved again since, a later failure is told again, and in the place of that.
     {
       const auto inForce = cause(folder);
       rig.set("TotalCoin", 7);
       rig.wait(0.1);
     }
     std::clog.clear();
-    EXPECT_EQ(messagesAbout(rig, words), 2);
+    EXPECT_EQ(messagesAbout(rig, words), 1);
+    EXPECT_EQ(messagesAbout(rig, "saved again"), 0);
   }
 }
 

@@ -102,14 +102,20 @@ void Rig::show(Scene scene) {
   settle();
 }
 
+// As in the window, what the store has to tell opens in the frame that found it.
 void Rig::tick() {
   clock_.tick();
   director_->advance(Director::kTick);
+  tellOfSaving();
   if (afterEachFrame_) afterEachFrame_();
 }
 
 void Rig::settle() {
   director_->settle();
+  tellOfSaving();
+}
+
+void Rig::tellOfSaving() {
   auto* saved = dynamic_cast<desktop::SavedStore*>(store_.get());
   if (saved && isLaunched()) saved->tellPlayer();
 }

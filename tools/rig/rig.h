@@ -79,6 +79,7 @@ class Rig : public Controls {
   void show(engine::Scene scene);
   void tick() override;
   void settle() override;
+  void tellOfSaving();
 
   StrictHost host_;
   desktop::LoggingPush push_{host_};
