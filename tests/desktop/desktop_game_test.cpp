@@ -108,12 +108,21 @@ class SpoiltResources {
   ScratchFolder folder_;
 };
 
-TEST(DesktopGameResources, AMissingOrDamagedFileIsToldOnScreenOnceARunAndPlayGoesOn) {
-  const SpoiltResources resources({"MLS_Shop_Icon.png"}, {"MLS_Setting.png"});
+// The game in its window on those resources.
+struct SpoiltGame {
+  SpoiltGame(std::initializer_list<const char*> missing, std::initializer_list<const char*> damaged)
+      : resources(missing, damaged) {}
+
+  const SpoiltResources resources;
   const ScratchFolder save;
   const ScratchFolder config;
   DesktopGame game{resources.path(), save.path(), config.path()};
-  InWindow window(game);
+  InWindow window{game};
+};
+
+TEST(DesktopGameResources, AMissingOrDamagedFileIsToldOnScreenOnceARunAndPlayGoesOn) {
+  SpoiltGame spoilt({"MLS_Shop_Icon.png"}, {"MLS_Setting.png"});
+  InWindow& window = spoilt.window;
   ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Game files"); }, 10));
   EXPECT_TRUE(window.hasLayer("MainLevelScreen"));
   const auto told = [&] {
@@ -138,11 +147,8 @@ TEST(DesktopGameResources, AMissingOrDamagedFileIsToldOnScreenOnceARunAndPlayGoe
 
 // The notice that tells of it is then without its own panel's picture.
 TEST(DesktopGameResources, ANoticeWithoutItsPanelsPictureIsStillReadAndClosed) {
-  const SpoiltResources resources({"MLS_Setting.png"}, {"Message_Box.png"});
-  const ScratchFolder save;
-  const ScratchFolder config;
-  DesktopGame game{resources.path(), save.path(), config.path()};
-  InWindow window(game);
+  SpoiltGame spoilt({"MLS_Setting.png"}, {"Message_Box.png"});
+  InWindow& window = spoilt.window;
   ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Game files"); }, 10));
   window.wait(1);
   window.tap("Message_OK.png");
