@@ -1,9 +1,7 @@
 #include "desktop/save_file.h"
 
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sqlite3.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -85,21 +83,20 @@ SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
 
 constexpr const char* kReadOnly = "it or its folder can only be read";
 
-// What the system holds against writing the file, or the folder, named as `whose`: the flags that
-// forbid even the owner to change it, then its permissions. Nothing where it is not there.
-std::string refusalOf(const fs::path& name, bool isFolder) {
-  const std::string whose = isFolder ? "its folder" : "it";
-  int flags = 0;
-  const int handle = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (handle >= 0) {
-    if (ioctl(handle, FS_IOC_GETFLAGS, &flags) != 0) flags = 0;
-    ::close(handle);
-  }
-  if (flags & FS_IMMUTABLE_FL) return whose + " is marked as never to be changed";
-  // Such a folder takes new files, but lets none be replaced or removed.
-  if (flags & FS_APPEND_FL) {
-    return isFolder ? "its folder is marked as one whose files may not be replaced"
-                    : "it is marked as one that may only be added to";
+// What the system holds against writing a file or folder that `whose` names: the marks that
+// forbid even its owner to change it, then its permissions. Nothing where it is not there.
+std::string refusalOf(const fs::path& name, const std::string& whose, bool isFolder) {
+  // Read without opening it, as closing a file that SQLite has open would drop SQLite's locks.
+  struct statx status {};
+  if (statx(AT_FDCWD, name.c_str(), 0, STATX_BASIC_STATS, &status) == 0) {
+    if (status.stx_attributes & STATX_ATTR_IMMUTABLE) {
+      return whose + " is marked as never to be changed";
+    }
+    // Such a folder takes new files, but lets none be replaced or removed.
+    if (status.stx_attributes & STATX_ATTR_APPEND) {
+      return whose + (isFolder ? " is marked as one whose files may not be replaced"
+                               : " is marked as one that may only be added to");
+    }
   }
   const auto refused = [&](int mode) {
     return faccessat(AT_FDCWD, name.c_str(), mode, AT_EACCESS) == 0 ? 0 : errno;
@@ -111,6 +108,11 @@ std::string refusalOf(const fs::path& name, bool isFolder) {
   const int error = refused(isFolder ? W_OK | X_OK : W_OK);
   if (error == 0 || error == ENOENT) return "";
   return error == EACCES ? whose + " can only be read" : systemReason(error);
+}
+
+bool isOnAReadOnlyDisk(const fs::path& folder) {
+  struct statvfs disk {};
+  return statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY);
 }
 
 // What SQLite's last error says of the file, as opposed to of the machine.
@@ -144,6 +146,8 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
   if (isRefused || system == ENOENT || system == 0) {
     if (std::string why = whyUnwritable(file); !why.empty()) return {Kind::Unreadable, why};
     if ((error & 0xff) == SQLITE_READONLY) return {Kind::Unreadable, kReadOnly};
+    // SQLite's last try may have looked for something else.
+    if (system == ENOENT && access(file.c_str(), F_OK) == 0) system = 0;
   }
   return {Kind::Unreadable, system ? systemReason(system) : lowerFirst(sqlite3_errstr(error))};
 }
@@ -230,14 +234,21 @@ bool write(const Database& database, const SavedValues& changes, const SavedValu
   return sqlite3_step(seal.get()) == SQLITE_DONE && execute(database, "COMMIT");
 }
 
+// A write that the system refused is told as what it holds against the file, where it holds
+// anything; SQLite's own error may be of a later step that only followed from it.
+SaveOutcome refusedWrite(const Database& database, const fs::path& file) {
+  const SaveOutcome outcome = outcomeOf(database, file);
+  if (!outcome && outcome.kind != Kind::Unreadable) return outcome;
+  if (std::string why = whyUnwritable(file); !why.empty()) return {Kind::Unreadable, why};
+  return outcome ? SaveOutcome{Kind::Unreadable, "it could not be written"} : outcome;
+}
+
 SaveOutcome written(const fs::path& file, const Database& database, const SavedValues& changes,
                     const SavedValues& all) {
-  if (sqlite3_errcode(database.get()) != SQLITE_OK) return outcomeOf(database, file);
-  if (write(database, changes, all)) return {};
-  const SaveOutcome outcome = outcomeOf(database, file);
-  if (!outcome) return outcome;
-  const std::string why = whyUnwritable(file);
-  return {Kind::Unreadable, why.empty() ? "it could not be written" : why};
+  if (sqlite3_errcode(database.get()) != SQLITE_OK || !write(database, changes, all)) {
+    return refusedWrite(database, file);
+  }
+  return {};
 }
 
 }  // namespace
@@ -245,6 +256,7 @@ SaveOutcome written(const fs::path& file, const Database& database, const SavedV
 std::string systemReason(int error) {
   switch (error) {
     case EACCES: return "permission is denied";
+    case EPERM: return "the system does not permit it";
     case EROFS: return "the disk is read-only";
     case ENOSPC:
     case EDQUOT:
@@ -254,14 +266,24 @@ std::string systemReason(int error) {
   return lowerFirst(std::strerror(error));
 }
 
-std::string whyUnwritable(const fs::path& file) {
-  struct statvfs disk {};
-  if (statvfs(file.parent_path().c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY)) {
-    return "the disk is read-only";
+std::string whyUnwritable(const fs::path& named) {
+  // Where the save is a link, the file it leads to is written and its journal made beside that.
+  std::error_code unresolved;
+  const fs::path file = asNamed(named.c_str(), unresolved);
+  if (isOnAReadOnlyDisk(file.parent_path())) return "the disk is read-only";
+  if (std::string why = refusalOf(file, "it", false); !why.empty()) return why;
+  const fs::path journal = file.string() + "-journal";
+  struct stat status {};
+  if (lstat(journal.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+    const std::string whose = "its journal " + journal.filename().string();
+    if (std::string why = refusalOf(journal, whose, false); !why.empty()) return why;
   }
-  if (std::string why = refusalOf(file, false); !why.empty()) return why;
-  // Its journal, and any file that takes its place, are made beside it.
-  return refusalOf(file.parent_path(), true);
+  return refusalOf(file.parent_path(), "its folder", true);
+}
+
+std::string whyFolderUnwritable(const fs::path& folder) {
+  if (isOnAReadOnlyDisk(folder)) return "the disk is read-only";
+  return refusalOf(folder, "its folder", true);
 }
 
 SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait) {

@@ -47,6 +47,8 @@ std::string systemReason(int error);
 // Why the system would refuse to write the file or to make files beside it, in such words:
 // of the disk, of the file, or of its folder. Nothing where it would not.
 std::string whyUnwritable(const std::filesystem::path& file);
+// The same of a folder alone, where files are made, renamed and removed.
+std::string whyFolderUnwritable(const std::filesystem::path& folder);
 
 SaveReading inspectSaveFile(const std::filesystem::path& file, std::chrono::milliseconds wait);
 // Nothing when the file cannot be read whole, for whatever reason.

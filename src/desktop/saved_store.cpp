@@ -194,7 +194,9 @@ SaveOutcome SavedStore::write(const SavedValues& changes) {
     int refusal = 0;
     setAside_ = setAside(kSave, refusal);
     if (setAside_.empty()) {
-      return {Kind::Unreadable, "it is damaged and cannot be set aside: " + systemReason(refusal)};
+      const std::string why = whyFolderUnwritable((folder_ / kSave).parent_path());
+      return {Kind::Unreadable, "it is damaged and cannot be set aside: " +
+                                    (why.empty() ? systemReason(refusal) : why)};
     }
     if (std::exchange(isDamagedInPlay_, false)) {
       notices_.emplace_back(

@@ -28,18 +28,19 @@ class MessageBox : public ColorBox {
  public:
   MessageBox(std::string_view text, std::string_view title, int notice)
       : ColorBox(kDesignSize, kBlack),
-        panel_(addSprite(*this, "Message_Box.png", kScreenCentre)),
+        panel_(addAt<Node>(kScreenCentre, 0)),
         notice_(notice),
         isNotice_(notice != 0) {
     setOpacity(kShadeOpacity);
     // Undoes the stretch of the design space.
     const Size frame = director().ports().screen.frameSize();
     panel_.setScale(kDesignSize.width / kDesignSize.height * frame.height / frame.width, 1);
+    panel_.setAnchor({0.5f, 0.5f});
+    panel_.setSize(kPanelSize);
     // A damaged game may lack the panel's picture, and then tells so in a message like this one,
     // which must still be read and closed.
-    if (panel_.size().width <= 0) {
-      panel_.setSize(kPanelSize);
-      panel_.add(std::make_unique<ColorBox>(kPanelSize, kPanelColor));
+    if (addSprite(panel_, "Message_Box.png", kPanelSize.centre()).size().width <= 0) {
+      panel_.add(std::make_unique<ColorBox>(kPanelSize, kPanelColor), -1);
     }
     addLabel(panel_, title, kTitleStyle, kTitleAt);
     addLabel(panel_, text, kTextStyle, kTextAt);
@@ -52,8 +53,10 @@ class MessageBox : public ColorBox {
     after(kNoticeOpeningLock, [this] { isLocked_ = false; });
   }
 
-  // Open, and not yet closed by the player.
-  bool isStanding(int notice) const { return notice_ == notice && isVisible() && !isRemoved(); }
+  // A notice open, and not yet closed by the player.
+  bool isStanding(int notice) const {
+    return isNotice_ && notice_ == notice && isVisible() && !isRemoved();
+  }
 
  private:
   Claim touchBegan(Vec2) override {
@@ -80,7 +83,7 @@ class MessageBox : public ColorBox {
     if (isNotice_) director().letGoForNotice();
   }
 
-  Sprite& panel_;
+  Node& panel_;
   int notice_;
   bool isNotice_;
   bool isLocked_ = false;

@@ -8,12 +8,15 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <csignal>
+#include <fstream>
 #include <map>
 #include <ranges>
 #include <thread>
 
 #include "engine/fault.h"
+#include "engine/message_box.h"
 #include "full_disk.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
@@ -222,6 +225,21 @@ TEST(SavedStore, ALastGoodCopyThatCannotBeKeptIsToldAndLeavesNoDraft) {
   EXPECT_FALSE(exists(folder.path() / "last-good.sqlite.new"));
 }
 
+// Only what was told of saving gives way to what is told of it later.
+TEST(SavedStore, WhatIsToldOfSavingLeavesEveryOtherMessageOpen) {
+  const ScratchFolder folder;
+  rig::Rig rig({.saveFolder = folder.path()});
+  rig.launch();
+  engine::showMessageBox("Something else", "Other");
+  {
+    const FullDisk full;
+    rig.set("TotalCoin", 5);
+  }
+  rig.set("TotalCoin", 6);
+  EXPECT_EQ(messagesAbout(rig, "Something else"), 1);
+  EXPECT_EQ(messagesAbout(rig, "saved again"), 1);
+}
+
 TEST(SavedStore, AFirstSaveCutShortLeavesNoDraftBehind) {
   const ScratchFolder folder;
   {
@@ -250,7 +268,9 @@ TEST(SavedStore, InAReadOnlyFolderTheGameGoesOnFromMemoryAndSavesOnceItCan) {
     rig::Rig rig;
     store->tellPlayer();
     EXPECT_EQ(messagesAbout(rig, "cannot be saved"), 1);
-    EXPECT_EQ(messagesAbout(rig, isDamaged ? "permission is denied" : "can only be read"), 1);
+    EXPECT_EQ(messagesAbout(rig, isDamaged ? "cannot be set aside: its folder can only be read"
+                                           : "save.sqlite: it can only be read"),
+              1);
     // What was told first is read first: its box lies on top.
     const auto shown = rig.shown();
     const auto top = std::ranges::find_if(
@@ -665,38 +685,47 @@ TEST(SavedStore, ASaveThatCannotBeWrittenIsToldBeforeAnyPlayAndLeftAsItIs) {
   }
 }
 
-// Flags that even root may not pass, as `chattr` sets them, on the save or on its folder; set
-// before the game starts or as it runs.
+// Flags that even root may not pass, as `chattr` sets them, on the save, its folder, an empty
+// journal beside it, or the folder of the file that the save links to; set before the game starts
+// or as it runs.
 TEST(SavedStore, WhatForbidsEveryWriteIsToldAsTheSystemHoldsIt) {
-  const auto save = [](const ScratchFolder& folder) { return folder.path() / "save.sqlite"; };
+  enum class On { Folder, File, Journal, LinkedFolder };
   struct Case {
     const char* flag;
-    bool isOnTheFolder;
+    On on;
     const char* told;
   };
   const Case cases[] = {
-      {"+i", true, "its folder is marked as never to be changed"},
-      {"+i", false, "it is marked as never to be changed"},
-      {"+a", true, "its folder is marked as one whose files may not be replaced"},
-      {"+a", false, "it is marked as one that may only be added to"},
+      {"+i", On::Folder, "its folder is marked as never to be changed"},
+      {"+i", On::File, "it is marked as never to be changed"},
+      {"+i", On::Journal, "its journal save.sqlite-journal is marked as never to be changed"},
+      {"+i", On::LinkedFolder, "its folder is marked as never to be changed"},
+      {"+a", On::Folder, "its folder is marked as one whose files may not be replaced"},
+      {"+a", On::File, "it is marked as one that may only be added to"},
   };
   for (const Case& one : cases) {
     for (const bool isBeforeTheStart : {true, false}) {
-      SCOPED_TRACE(std::string(one.flag) + (one.isOnTheFolder ? " folder" : " file") +
+      SCOPED_TRACE(std::string(one.flag) + " on " + std::to_string(static_cast<int>(one.on)) +
                    (isBeforeTheStart ? ", at the start" : ", in play"));
       const ScratchFolder folder;
-      replaceSaveFile(save(folder), {{"TotalCoin", 5}});
-      const std::string target = (one.isOnTheFolder ? folder.path() : save(folder)).string();
+      const ScratchFolder linked;
+      const fs::path save = one.on == On::LinkedFolder ? linked.path() / "kept.sqlite"
+                                                       : folder.path() / "save.sqlite";
+      replaceSaveFile(save, {{"TotalCoin", 5}});
+      if (one.on == On::LinkedFolder) fs::create_symlink(save, folder.path() / "save.sqlite");
+      const fs::path target = std::array<fs::path, 4>{
+          folder.path(), save, save.string() + "-journal", linked.path()}[static_cast<int>(one.on)];
       const auto mark = [&](const char* flag) {
         return std::system(
-            ("chattr " + std::string(flag) + " '" + target + "' 2>/dev/null").c_str());
+            ("chattr " + std::string(flag) + " '" + target.string() + "' 2>/dev/null").c_str());
       };
       std::optional<rig::Rig> rig;
       if (!isBeforeTheStart) {
         rig.emplace(rig::Options{.saveFolder = folder.path()});
         rig->launch();
       }
-      const std::optional<SavedValues> before = readSaveFile(save(folder));
+      const std::optional<SavedValues> before = readSaveFile(save);
+      if (one.on == On::Journal) std::ofstream{target};
       if (mark(one.flag) != 0) GTEST_SKIP() << "chattr takes root and a disk that keeps its flags";
       if (isBeforeTheStart) {
         rig.emplace(rig::Options{.saveFolder = folder.path()});
@@ -706,7 +735,7 @@ TEST(SavedStore, WhatForbidsEveryWriteIsToldAsTheSystemHoldsIt) {
       mark(("-" + std::string(one.flag + 1)).c_str());
       EXPECT_EQ(messagesAbout(*rig, std::string("cannot be saved in save.sqlite: ") + one.told), 1);
       EXPECT_EQ(messagesAbout(*rig, "saved."), 0);
-      EXPECT_EQ(readSaveFile(save(folder)), before);
+      EXPECT_EQ(readSaveFile(save), before);
     }
   }
 }

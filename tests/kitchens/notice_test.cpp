@@ -77,6 +77,24 @@ TEST_F(UnderANotice, TheKitchenStandsStillAndAPressBegunBeforeItCooksNothing) {
   EXPECT_LT(after.front(), before.front());
 }
 
+// A save that fails in the middle of a long wait is told in that frame, as in the window, and
+// from then the kitchen stands still.
+TEST_F(UnderANotice, ItHoldsTheKitchenFromTheFrameThatFailedToSave) {
+  game.level(6, 1);
+  game.wait(12);
+  full.emplace();
+  int frames = 0;
+  std::optional<std::vector<float>> atTheNotice;
+  game.afterEachFrame([&] {
+    if (++frames == 30) state.TotalRuby.add(1);
+    if (!atTheNotice && game.showsText("Saved game")) atTheNotice = patience();
+  });
+  game.wait(5);
+  game.afterEachFrame(nullptr);
+  ASSERT_TRUE(atTheNotice);
+  EXPECT_EQ(patience(), *atTheNotice);
+}
+
 // A click on Yes spends a booster; so would any that passed through the notice over it.
 TEST_F(UnderANotice, NoClickReachesTheOfferBelowBeforeAMomentAfterItsClose) {
   game.set("TotalAddCustomerBooster", 3);
