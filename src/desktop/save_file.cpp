@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -108,11 +107,6 @@ std::string refusalOf(const fs::path& name, const std::string& whose, bool isFol
   const int error = refused(isFolder ? W_OK | X_OK : W_OK);
   if (error == 0 || error == ENOENT) return "";
   return error == EACCES ? whose + " can only be read" : systemReason(error);
-}
-
-bool isOnAReadOnlyDisk(const fs::path& folder) {
-  struct statvfs disk {};
-  return statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY);
 }
 
 // What SQLite's last error says of the file, as opposed to of the machine.
@@ -270,7 +264,6 @@ std::string whyUnwritable(const fs::path& named) {
   // Where the save is a link, the file it leads to is written and its journal made beside that.
   std::error_code unresolved;
   const fs::path file = asNamed(named.c_str(), unresolved);
-  if (isOnAReadOnlyDisk(file.parent_path())) return "the disk is read-only";
   if (std::string why = refusalOf(file, "it", false); !why.empty()) return why;
   const fs::path journal = file.string() + "-journal";
   struct stat status {};
@@ -278,11 +271,10 @@ std::string whyUnwritable(const fs::path& named) {
     const std::string whose = "its journal " + journal.filename().string();
     if (std::string why = refusalOf(journal, whose, false); !why.empty()) return why;
   }
-  return refusalOf(file.parent_path(), "its folder", true);
+  return whyFolderUnwritable(file.parent_path());
 }
 
 std::string whyFolderUnwritable(const fs::path& folder) {
-  if (isOnAReadOnlyDisk(folder)) return "the disk is read-only";
   return refusalOf(folder, "its folder", true);
 }
 

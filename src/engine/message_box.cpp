@@ -27,10 +27,7 @@ constexpr double kNoticeAfterClose = 0.75;
 class MessageBox : public ColorBox {
  public:
   MessageBox(std::string_view text, std::string_view title, int notice)
-      : ColorBox(kDesignSize, kBlack),
-        panel_(addAt<Node>(kScreenCentre, 0)),
-        notice_(notice),
-        isNotice_(notice != 0) {
+      : ColorBox(kDesignSize, kBlack), panel_(addAt<Node>(kScreenCentre, 0)), notice_(notice) {
     setOpacity(kShadeOpacity);
     // Undoes the stretch of the design space.
     const Size frame = director().ports().screen.frameSize();
@@ -46,7 +43,7 @@ class MessageBox : public ColorBox {
     addLabel(panel_, text, kTextStyle, kTextAt);
     addSprite(panel_, "Message_OK.png", kOkAt);
     listen();
-    if (!isNotice_) return;
+    if (!isNotice()) return;
     director().holdForNotice();
     director().input().touchCancelled();
     isLocked_ = true;
@@ -55,7 +52,7 @@ class MessageBox : public ColorBox {
 
   // A notice open, and not yet closed by the player.
   bool isStanding(int notice) const {
-    return isNotice_ && notice_ == notice && isVisible() && !isRemoved();
+    return isNotice() && notice_ == notice && isVisible() && !isRemoved();
   }
 
  private:
@@ -74,18 +71,19 @@ class MessageBox : public ColorBox {
   }
 
   void close() {
-    if (!isNotice_) return removeFromParent();
+    if (!isNotice()) return removeFromParent();
     isLocked_ = true;
     hide();
     after(kNoticeAfterClose, [this] { removeFromParent(); });
   }
   void onRemoved() override {
-    if (isNotice_) director().letGoForNotice();
+    if (isNotice()) director().letGoForNotice();
   }
 
+  bool isNotice() const { return notice_ != 0; }
+
   Node& panel_;
-  int notice_;
-  bool isNotice_;
+  int notice_;  // 0 for a message box, under which the game runs on.
   bool isLocked_ = false;
   bool isPressed_ = false;
 };
