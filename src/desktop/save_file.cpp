@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,11 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <random>
+
+#include "desktop/durable_files.h"
+#include "desktop/saved_files.h"
+#include "desktop/system_refusals.h"
 
 namespace desktop {
 namespace {
@@ -23,27 +29,13 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 // name, and so turn the short name of a held folder back into a path that may be longer than it
 // takes, or into one that has since gone. Only a link that is the file itself is followed, as
 // SQLite then opens it without following links, and puts its journal beside the file it leads to.
-std::string asNamed(const char* file, std::error_code& error) {
-  constexpr int kMostLinks = 40;
-  std::string whole = file[0] == '/' ? file : fs::absolute(file, error).string();
-  for (int links = 0; links < kMostLinks; ++links) {
-    std::array<char, 4096> target{};
-    const ssize_t length = readlink(whole.c_str(), target.data(), target.size());
-    if (length <= 0 || length == std::ssize(target)) return whole;
-    const std::string to(target.data(), static_cast<std::size_t>(length));
-    whole = to[0] == '/' ? to : (fs::path(whole).parent_path() / to).string();
-  }
-  error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
-  return whole;
-}
-
 const char* filesAsNamed() {
   static const char* const name = [] {
     static sqlite3_vfs named = *sqlite3_vfs_find("unix");
     named.zName = "brackmoor-as-named";
     named.xFullPathname = [](sqlite3_vfs*, const char* file, int room, char* full) {
       std::error_code error;
-      const std::string whole = asNamed(file, error);
+      const std::string whole = followLinks(file, error);
       if (error || std::ssize(whole) >= room) return SQLITE_CANTOPEN;
       std::memcpy(full, whole.c_str(), whole.size() + 1);
       return SQLITE_OK;
@@ -81,33 +73,6 @@ std::string lowerFirst(std::string text) {
 SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
 
 constexpr const char* kReadOnly = "it or its folder can only be read";
-
-// What the system holds against writing a file or folder that `whose` names: the marks that
-// forbid even its owner to change it, then its permissions. Nothing where it is not there.
-std::string refusalOf(const fs::path& name, const std::string& whose, bool isFolder) {
-  // Read without opening it, as closing a file that SQLite has open would drop SQLite's locks.
-  struct statx status {};
-  if (statx(AT_FDCWD, name.c_str(), 0, STATX_BASIC_STATS, &status) == 0) {
-    if (status.stx_attributes & STATX_ATTR_IMMUTABLE) {
-      return whose + " is marked as never to be changed";
-    }
-    // Such a folder takes new files, but lets none be replaced or removed.
-    if (status.stx_attributes & STATX_ATTR_APPEND) {
-      return whose + (isFolder ? " is marked as one whose files may not be replaced"
-                               : " is marked as one that may only be added to");
-    }
-  }
-  const auto refused = [&](int mode) {
-    return faccessat(AT_FDCWD, name.c_str(), mode, AT_EACCESS) == 0 ? 0 : errno;
-  };
-  // A file that cannot even be read is not one that can only be read.
-  if (const int error = isFolder ? 0 : refused(R_OK); error && error != ENOENT) {
-    return systemReason(error);
-  }
-  const int error = refused(isFolder ? W_OK | X_OK : W_OK);
-  if (error == 0 || error == ENOENT) return "";
-  return error == EACCES ? whose + " can only be read" : systemReason(error);
-}
 
 // What SQLite's last error says of the file, as opposed to of the machine.
 SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
@@ -155,7 +120,7 @@ SaveOutcome checkKind(const fs::path& file) {
   if (!S_ISREG(status.st_mode)) return {Kind::Unreadable, "it is not a file"};
   // Beside the file that the save is, where it is a link.
   std::error_code unresolved;
-  const fs::path journal = asNamed(file.c_str(), unresolved) + "-journal";
+  const fs::path journal = saved_files::journalOf(followLinks(file.c_str(), unresolved));
   if (lstat(journal.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
     return {Kind::Unreadable,
             "its journal " + journal.filename().string() +
@@ -164,15 +129,19 @@ SaveOutcome checkKind(const fs::path& file) {
   return {};
 }
 
-// The sum of each entry's FNV-1a hash, so that their order does not matter.
-sqlite3_int64 checksum(const SavedValues& values) {
+std::uint64_t hashOf(const std::string& text) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+  return hash;
+}
+
+// The sum of each entry's FNV-1a hash, so that their order does not matter, and of the mark's,
+// where the file has one; a save from before marks sums as it always did.
+sqlite3_int64 checksum(const SavedValues& values, const SaveMark& mark) {
   std::uint64_t sum = 0;
-  for (const auto& [key, value] : values) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const unsigned char byte : key + '=' + std::to_string(value)) {
-      hash = (hash ^ byte) * 0x100000001b3;
-    }
-    sum += hash;
+  for (const auto& [key, value] : values) sum += hashOf(key + '=' + std::to_string(value));
+  if (!mark.identity.empty()) {
+    sum += hashOf("mark " + mark.identity + ' ' + std::to_string(mark.writes));
   }
   return static_cast<sqlite3_int64>(sum);
 }
@@ -194,21 +163,68 @@ std::optional<SavedValues> entriesOf(const Database& database) {
   return values;
 }
 
-// Closing the database rolls back a transaction that has failed half way.
-bool write(const Database& database, const SavedValues& changes, const SavedValues& all) {
+// An unmarked one where the file has no mark, as a save from before marks has not.
+SaveMark markOf(const Database& database) {
+  const Statement row = prepare(database, "SELECT identity, writes FROM mark");
+  if (!row || sqlite3_step(row.get()) != SQLITE_ROW) return {};
+  return {textOf(row), sqlite3_column_int64(row.get(), 1)};
+}
+
+bool holdsEntries(const Database& database) {
+  const Statement row = prepare(database, "SELECT 1 FROM entries LIMIT 1");
+  return row && sqlite3_step(row.get()) == SQLITE_ROW;
+}
+
+// Where a link leads to the file, or it has other names, what it holds is not this folder's alone.
+bool isLinked(const fs::path& file) {
+  struct stat status {};
+  return lstat(file.c_str(), &status) != 0 || S_ISLNK(status.st_mode) || status.st_nlink > 1;
+}
+
+// Why the file that a copy of the game is about to write is not its own save as it left it, if it
+// is not. Only a file of the save's own, not one that a link leads to, is made whole again when it
+// holds an older copy of the same save, such as its last good copy, or no save at all.
+std::optional<std::string> whyNotOwn(const Database& database, const fs::path& file,
+                                     const SaveMark& mark) {
+  const SaveMark found = markOf(database);
+  if (found == mark) return std::nullopt;
+  const bool isOwnFile = !isLinked(file);
+  if (!found.identity.empty() && found.identity == mark.identity) {
+    if (found.writes > mark.writes) return "another copy of the game has saved in it since";
+    if (isOwnFile) return std::nullopt;
+  } else if (found.identity.empty() && !holdsEntries(database) && isOwnFile) {
+    return std::nullopt;
+  } else if (!found.identity.empty() || holdsEntries(database)) {
+    return "another saved game is in its place";
+  }
+  return "a link to another file is in its place";
+}
+
+// Closing the database rolls back a transaction that has failed half way. Where this copy has
+// written the file before, as `last`, it must be its save still, as `whyNotOwn` tells.
+SaveOutcome write(const Database& database, const fs::path& file, const SavedValues& changes,
+                  const SavedValues& all, const SaveMark* last, const SaveMark& next) {
   // A commit is the removal of the journal, which only a sync of the folder makes durable.
-  if (!database || !execute(database,
-                            "PRAGMA synchronous=EXTRA;"
-                            "BEGIN IMMEDIATE;"
-                            "CREATE TABLE IF NOT EXISTS entries("
-                            "  key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
-                            "CREATE TABLE IF NOT EXISTS checksum(value INTEGER NOT NULL);"
-                            "DELETE FROM checksum")) {
-    return false;
+  if (!database || !execute(database, "PRAGMA synchronous=EXTRA; BEGIN IMMEDIATE")) {
+    return {Kind::Unreadable, ""};
+  }
+  if (last) {
+    if (std::optional<std::string> why = whyNotOwn(database, file, *last)) {
+      return {Kind::Lost, std::move(*why)};
+    }
+  }
+  if (!execute(database,
+               "CREATE TABLE IF NOT EXISTS entries("
+               "  key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+               "CREATE TABLE IF NOT EXISTS checksum(value INTEGER NOT NULL);"
+               "CREATE TABLE IF NOT EXISTS mark(identity TEXT NOT NULL, writes INTEGER NOT NULL);"
+               "DELETE FROM checksum; DELETE FROM mark")) {
+    return {Kind::Unreadable, ""};
   }
   const Statement put = prepare(database, "REPLACE INTO entries VALUES(?, ?)");
   const Statement seal = prepare(database, "INSERT INTO checksum VALUES(?)");
-  if (!put || !seal) return false;
+  const Statement stamp = prepare(database, "INSERT INTO mark VALUES(?, ?)");
+  if (!put || !seal || !stamp) return {Kind::Unreadable, ""};
   const auto putAll = [&](const SavedValues& values) {
     for (const auto& [key, value] : values) {
       sqlite3_bind_text(put.get(), 1, key.c_str(), -1, nullptr);
@@ -218,14 +234,21 @@ bool write(const Database& database, const SavedValues& changes, const SavedValu
     }
     return true;
   };
-  if (!putAll(changes)) return false;
+  if (!putAll(changes)) return {Kind::Unreadable, ""};
   // Another program may have emptied the file or put an older copy in its place since the last
   // write. The file is then made whole again from what the game holds, which is all the progress.
   if (&changes != &all && entriesOf(database) != all) {
-    if (!execute(database, "DELETE FROM entries") || !putAll(all)) return false;
+    if (!execute(database, "DELETE FROM entries") || !putAll(all)) return {Kind::Unreadable, ""};
   }
-  sqlite3_bind_int64(seal.get(), 1, checksum(all));
-  return sqlite3_step(seal.get()) == SQLITE_DONE && execute(database, "COMMIT");
+  sqlite3_bind_text(stamp.get(), 1, next.identity.c_str(), -1, nullptr);
+  sqlite3_bind_int64(stamp.get(), 2, next.writes);
+  sqlite3_bind_int64(seal.get(), 1, checksum(all, next));
+  // A save from before marks keeps none until it is taken for this copy's own.
+  const bool isStamped = next.identity.empty() || sqlite3_step(stamp.get()) == SQLITE_DONE;
+  if (!isStamped || sqlite3_step(seal.get()) != SQLITE_DONE || !execute(database, "COMMIT")) {
+    return {Kind::Unreadable, ""};
+  }
+  return {};
 }
 
 // A write that the system refused is told as what it holds against the file, where it holds
@@ -238,44 +261,28 @@ SaveOutcome refusedWrite(const Database& database, const fs::path& file) {
 }
 
 SaveOutcome written(const fs::path& file, const Database& database, const SavedValues& changes,
-                    const SavedValues& all) {
-  if (sqlite3_errcode(database.get()) != SQLITE_OK || !write(database, changes, all)) {
-    return refusedWrite(database, file);
+                    const SavedValues& all, const SaveMark* last, const SaveMark& next) {
+  if (sqlite3_errcode(database.get()) != SQLITE_OK) return refusedWrite(database, file);
+  SaveOutcome outcome = write(database, file, changes, all, last, next);
+  if (outcome.kind == Kind::Unreadable) return refusedWrite(database, file);
+  return outcome;
+}
+
+std::string freshIdentity() {
+  std::array<unsigned char, 16> bytes{};
+  if (getrandom(bytes.data(), bytes.size(), 0) != std::ssize(bytes)) {
+    std::random_device device;
+    for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(device());
   }
-  return {};
+  std::string identity;
+  for (const unsigned char byte : bytes) identity += engine::format("%02x", byte);
+  return identity;
 }
 
 }  // namespace
 
-std::string systemReason(int error) {
-  switch (error) {
-    case EACCES: return "permission is denied";
-    case EPERM: return "the system does not permit it";
-    case EROFS: return "the disk is read-only";
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return "the disk is full";
-    case ENOENT: return "it is not there";
-  }
-  return lowerFirst(std::strerror(error));
-}
-
-std::string whyUnwritable(const fs::path& named) {
-  // Where the save is a link, the file it leads to is written and its journal made beside that.
-  std::error_code unresolved;
-  const fs::path file = asNamed(named.c_str(), unresolved);
-  if (std::string why = refusalOf(file, "it", false); !why.empty()) return why;
-  const fs::path journal = file.string() + "-journal";
-  struct stat status {};
-  if (lstat(journal.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-    const std::string whose = "its journal " + journal.filename().string();
-    if (std::string why = refusalOf(journal, whose, false); !why.empty()) return why;
-  }
-  return whyFolderUnwritable(file.parent_path());
-}
-
-std::string whyFolderUnwritable(const fs::path& folder) {
-  return refusalOf(folder, "its folder", true);
+SaveMark SaveMark::next() const {
+  return {identity.empty() ? freshIdentity() : identity, writes + 1};
 }
 
 SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait) {
@@ -303,8 +310,9 @@ SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait
     const SaveOutcome outcome = outcomeOf(database, file);
     return {outcome ? damaged() : outcome};
   }
-  if (sqlite3_column_int64(seal.get(), 0) != checksum(*values)) return {damaged()};
-  return {{}, std::move(*values), wasReadOnly != 0};
+  SaveMark mark = markOf(database);
+  if (sqlite3_column_int64(seal.get(), 0) != checksum(*values, mark)) return {damaged()};
+  return {{}, std::move(*values), std::move(mark), wasReadOnly != 0};
 }
 
 std::optional<SavedValues> readSaveFile(const fs::path& file) {
@@ -313,18 +321,21 @@ std::optional<SavedValues> readSaveFile(const fs::path& file) {
   return std::move(reading.values);
 }
 
-SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all) {
-  const std::string draft = file.string() + ".new";
+SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all, const SaveMark& mark) {
+  const std::string draft = saved_files::draftOf(file.string());
   std::error_code error;
   // A journal left over from another file would be played into this one.
-  for (const std::string& stale : {draft, draft + "-journal"}) fs::remove(stale, error);
-  const SaveOutcome outcome =
-      written(draft, open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kWriteWait), all, all);
+  for (const std::string& stale : {draft, saved_files::journalOf(draft)}) fs::remove(stale, error);
+  const SaveOutcome outcome = written(
+      draft, open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kWriteWait), all, all,
+      nullptr, mark);
   if (!outcome) {
-    for (const std::string& spoilt : {draft, draft + "-journal"}) fs::remove(spoilt, error);
+    for (const std::string& spoilt : {draft, saved_files::journalOf(draft)}) {
+      fs::remove(spoilt, error);
+    }
     return outcome;
   }
-  fs::remove(file.string() + "-journal", error);
+  fs::remove(saved_files::journalOf(file.string()), error);
   fs::rename(draft, file, error);
   if (error) {
     const int refusal = error.value();
@@ -332,19 +343,21 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all) {
     const std::string why = whyUnwritable(file);
     return {Kind::Unreadable, why.empty() ? systemReason(refusal) : why};
   }
-  // The new name is durable only once the folder is.
-  const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    fsync(folder);
-    close(folder);
+  // The new name is durable only once the folder is; until then nothing is saved.
+  if (const int refusal = syncFolder(file.parent_path()); refusal != 0) {
+    return {Kind::Unreadable, systemReason(refusal)};
   }
   return {};
 }
 
 SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& changes, const SavedValues& all,
-                           std::chrono::milliseconds wait) {
+                           SaveMark& mark, std::chrono::milliseconds wait) {
   if (SaveOutcome kind = checkKind(file); !kind) return kind;
-  return written(file, open(file, SQLITE_OPEN_READWRITE, wait), changes, all);
+  const SaveMark next = mark.next();
+  SaveOutcome outcome =
+      written(file, open(file, SQLITE_OPEN_READWRITE, wait), changes, all, &mark, next);
+  if (outcome) mark = next;
+  return outcome;
 }
 
 }  // namespace desktop

@@ -1,8 +1,9 @@
-// One SQLite file of keys and values. It carries a checksum of them, since SQLite itself does not
-// notice a flipped byte inside a value.
+// One SQLite file of keys and values, with the mark of the save that it is. It carries a checksum
+// of them, since SQLite itself does not notice a flipped byte inside a value.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,9 +33,23 @@ struct SaveOutcome {
   explicit operator bool() const { return kind == Kind::Done; }
 };
 
+// Which saved game a file holds, and how many times it has been written. Each save carries one
+// of its own, so that a copy of the game knows its save by what it is rather than where it lies:
+// followed wherever it is moved, and never taken for another save, or for another copy's writes,
+// put in its place.
+struct SaveMark {
+  std::string identity;  // Empty where the save was written before saves were marked.
+  std::int64_t writes = 0;
+
+  // The mark of the write after this one; a save that had none is given one.
+  SaveMark next() const;
+  bool operator==(const SaveMark&) const = default;
+};
+
 struct SaveReading {
   SaveOutcome outcome;
   SavedValues values;       // When done.
+  SaveMark mark;            // When done.
   bool isReadOnly = false;  // To this process, as it may be where it is sound.
 };
 
@@ -42,21 +57,20 @@ struct SaveReading {
 // takes. It holds up the frame.
 constexpr std::chrono::milliseconds kWriteWait{20};
 
-// Why the system refused, from its error number, in words that fit after "cannot be read: ".
-std::string systemReason(int error);
-// Why the system would refuse to write the file or to make files beside it, in such words:
-// of the disk, of the file, or of its folder. Nothing where it would not.
-std::string whyUnwritable(const std::filesystem::path& file);
-// The same of a folder alone, where files are made, renamed and removed.
-std::string whyFolderUnwritable(const std::filesystem::path& folder);
-
 SaveReading inspectSaveFile(const std::filesystem::path& file, std::chrono::milliseconds wait);
 // Nothing when the file cannot be read whole, for whatever reason.
 std::optional<SavedValues> readSaveFile(const std::filesystem::path& file);
-// Writes a whole file beside the old one and then puts it in its place.
-SaveOutcome replaceSaveFile(const std::filesystem::path& file, const SavedValues& all);
-// Writes the changes in one transaction; `all` is what the file holds afterwards.
+// Writes a whole file beside the old one and then puts it in its place. Unmarked, it is as a
+// save that the game wrote before saves were marked.
+SaveOutcome replaceSaveFile(const std::filesystem::path& file, const SavedValues& all,
+                            const SaveMark& mark = {});
+// Writes the changes in one transaction; `all` is what the file holds afterwards. `mark` is what
+// this copy of the game last wrote there, or an unmarked one for the save that it read unmarked,
+// which it now takes for its own; once written, the new mark. The file must carry that mark, or,
+// where no link leads to it, be an older copy of the same save or hold no save at all, which is
+// made whole again; anything else is another's, written over by nothing: `Lost`.
 SaveOutcome updateSaveFile(const std::filesystem::path& file, const SavedValues& changes,
-                           const SavedValues& all, std::chrono::milliseconds wait = kWriteWait);
+                           const SavedValues& all, SaveMark& mark,
+                           std::chrono::milliseconds wait = kWriteWait);
 
 }  // namespace desktop

@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <optional>
 
-#include "desktop/save_file.h"
+#include "desktop/durable_files.h"
+#include "desktop/system_refusals.h"
 #include "engine/fault.h"
 
 namespace desktop {
@@ -46,25 +47,14 @@ std::string refusalOf(int error, std::string_view name) {
 
 }  // namespace
 
-Handle& Handle::operator=(Handle&& other) noexcept {
-  if (this != &other) {
-    if (handle_ >= 0) close(handle_);
-    handle_ = std::exchange(other.handle_, -1);
-  }
-  return *this;
-}
-
-Handle::~Handle() {
-  if (handle_ >= 0) close(handle_);
-}
-
-SaveFolder::SaveFolder(const fs::path& path) : path_(fs::absolute(path)) {
+SaveFolder::SaveFolder(const fs::path& path, std::string_view longestName)
+    : path_(fs::absolute(path)) {
   Held held;
   std::string refusal;
   switch (take(held, refusal)) {
     case Taking::Done:
       holdOn(std::move(held));
-      if (here_ == path_ && (path_ / "save.sqlite.new-journal").string().size() >= kLongestName) {
+      if (here_ == path_ && (path_ / longestName).string().size() >= kLongestName) {
         throw engine::Fault("The folder for the saved game, " + path_.string() +
                             ", has too long a path for the game to save in.");
       }
@@ -80,6 +70,10 @@ SaveFolder::SaveFolder(const fs::path& path) : path_(fs::absolute(path)) {
                           " cannot be kept from a second copy of the game: " + refusal +
                           ". Check that the folder can be read and written.");
   }
+}
+
+SaveFolder::SaveFolder(Held held, fs::path path) : path_(std::move(path)) {
+  holdOn(std::move(held));
 }
 
 // Whether the handle could be opened and locked; where the lock is another's, Busy.
@@ -132,8 +126,11 @@ void SaveFolder::holdOn(Held held) {
   save_ = Handle();
 }
 
-SaveFolder::Hold SaveFolder::check(std::string& reason) {
-  if (identityAt(path_, true) == identityOf(held_.folder.get())) {
+// A handle that the system can no longer answer for, as on a network share whose folder was
+// removed on the server, is no proof that the path still leads to it: the path is judged afresh.
+SaveFolder::Hold SaveFolder::check(std::string& reason, const Judge& judge) {
+  const std::optional<FileIdentity> held = identityOf(held_.folder.get());
+  if (held && identityAt(path_, true) == held) {
     // Where the lock file is all that keeps a second copy out, it must still be the one locked.
     if (!held_.isFolderLocked &&
         identityAt(here_ / kLockName, false) != identityOf(held_.fileLock.get())) {
@@ -150,17 +147,18 @@ SaveFolder::Hold SaveFolder::check(std::string& reason) {
     case Taking::Unmade:
     case Taking::Unlockable: return Hold::Unreachable;
   }
-  struct stat status {};
-  if (fstatat(fresh.folder.get(), "save.sqlite", &status, AT_SYMLINK_NOFOLLOW) == 0) {
-    reason = "another saved game is in its place";
+  // Judged as it would be held, by the name through which its files would be written.
+  SaveFolder standing(std::move(fresh), path_);
+  if (std::optional<std::string> why = judge(standing)) {
+    reason = std::move(*why);
     return Hold::Lost;
   }
-  holdOn(std::move(fresh));
+  holdOn(std::move(standing.held_));
   return Hold::TakenAfresh;
 }
 
-bool SaveFolder::lockSave() {
-  const fs::path save = here_ / "save.sqlite";
+bool SaveFolder::lockSave(std::string_view name) {
+  const fs::path save = here_ / name;
   const std::optional<FileIdentity> standing = identityAt(save, true);
   if (save_ && standing == identityOf(save_.get())) return true;
   save_ = Handle(open(save.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -178,7 +176,8 @@ SaveFolder::Entry SaveFolder::entry(std::string_view name) const {
   struct stat status {};
   if (lstat((here_ / name).c_str(), &status) != 0) return Entry::None;
   if (S_ISLNK(status.st_mode)) return Entry::Link;
-  return S_ISREG(status.st_mode) ? Entry::File : Entry::Other;
+  if (!S_ISREG(status.st_mode)) return Entry::Other;
+  return status.st_nlink > 1 ? Entry::Link : Entry::File;
 }
 
 int SaveFolder::copy(std::string_view from, std::string_view to) const {
@@ -205,9 +204,6 @@ int SaveFolder::copy(std::string_view from, std::string_view to) const {
   return error;
 }
 
-void SaveFolder::sync() const {
-  const Handle folder(open(here_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder) fsync(folder.get());
-}
+int SaveFolder::sync() const { return syncFolder(here_); }
 
 }  // namespace desktop

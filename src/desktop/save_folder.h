@@ -8,29 +8,13 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
-#include <utility>
+
+#include "desktop/handle.h"
 
 namespace desktop {
-
-// An open file, closed with its owner.
-class Handle {
- public:
-  Handle() = default;
-  explicit Handle(int handle) : handle_(handle) {}
-  Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
-  Handle& operator=(Handle&& other) noexcept;
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  ~Handle();
-
-  int get() const { return handle_; }
-  explicit operator bool() const { return handle_ >= 0; }
-
- private:
-  int handle_ = -1;
-};
 
 // Which file on which disk, whatever the names that lead to it.
 struct FileIdentity {
@@ -41,11 +25,13 @@ struct FileIdentity {
 
 class SaveFolder {
  public:
+  // A file that has other names as well is a link too: what it holds is not the folder's alone.
   enum class Entry { None, File, Link, Other };
 
   // Makes the folder where it is missing, and locks it. Throws a Fault where it cannot be made,
-  // another copy of the game has it, or nothing in it can be locked.
-  explicit SaveFolder(const std::filesystem::path& path);
+  // another copy of the game has it, nothing in it can be locked, or a file of `longestName`
+  // could not be named in it.
+  SaveFolder(const std::filesystem::path& path, std::string_view longestName);
 
   // As the player knows it, for what the game tells.
   const std::filesystem::path& path() const { return path_; }
@@ -54,24 +40,30 @@ class SaveFolder {
 
   enum class Hold {
     Kept,         // The path leads to the folder held.
-    TakenAfresh,  // It was removed or moved, and the empty folder now at the path is held.
+    TakenAfresh,  // It was removed, moved or lost to the system, and the folder now at the path
+                  // is held: an empty one, or one that holds the game's own save.
     Lost,         // What is at the path now is another copy's, or holds another save.
     Unreachable,  // Nothing can be held at the path just now, for the reason given.
   };
-  // Whether the path still leads to the folder held, and where it does not, takes what is there.
-  Hold check(std::string& reason);
+  // Why a folder that now stands at the path is not the game's to take, by what it holds;
+  // nothing where it is.
+  using Judge = std::function<std::optional<std::string>(const SaveFolder& folder)>;
+  // Whether the path still leads to the folder held, and where it does not, takes what is there
+  // if `judge` lets it.
+  Hold check(std::string& reason, const Judge& judge);
 
-  // Locks the save as it now stands, so that folders whose saves link to one file meet on it.
-  // False where another copy holds it. A save that cannot be opened is not locked, and its
-  // reading will tell why.
-  bool lockSave();
+  // Locks the save of that name as it now stands, so that folders whose saves link to one file
+  // meet on it. False where another copy holds it. A save that cannot be opened is not locked,
+  // and its reading will tell why.
+  bool lockSave(std::string_view name);
 
   Entry entry(std::string_view name) const;
   // A copy of the file under a new name, written whole or not at all. Where it cannot be made,
   // the system's error number.
   int copy(std::string_view from, std::string_view to) const;
-  // Makes the names that were written or removed there durable.
-  void sync() const;
+  // Makes the names that were written or removed there durable. The system's error number
+  // where it could not.
+  int sync() const;
 
  private:
   struct Held {
@@ -84,6 +76,7 @@ class SaveFolder {
   static Taking lock(int handle, std::string& refusal, std::string_view name);
   Taking take(Held& held, std::string& refusal) const;
   Taking lockFile(Held& held, std::string& refusal) const;
+  SaveFolder(Held held, std::filesystem::path path);
   void holdOn(Held held);
 
   std::filesystem::path path_;

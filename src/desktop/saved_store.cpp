@@ -6,6 +6,8 @@
 #include <iostream>
 #include <ranges>
 
+#include "desktop/saved_files.h"
+#include "desktop/system_refusals.h"
 #include "engine/fault.h"
 #include "engine/message_box.h"
 
@@ -17,8 +19,8 @@ using Kind = SaveOutcome::Kind;
 using Entry = SaveFolder::Entry;
 using Hold = SaveFolder::Hold;
 
-constexpr const char* kSave = "save.sqlite";
-constexpr const char* kLastGood = "last-good.sqlite";
+const std::string kSave(saved_files::kSave);
+const std::string kLastGood(saved_files::kLastGood);
 
 // SQLite may still have rolled back a write that a crash cut off, which is no change to the game.
 constexpr const char* kLeftAlone = ". It has been neither set aside nor replaced.";
@@ -26,21 +28,26 @@ constexpr const char* kLeftAlone = ". It has been neither set aside nor replaced
 }  // namespace
 
 SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWait)
-    : folder_(folder) {
-  if (!folder_.lockSave()) {
+    : folder_(folder, saved_files::longestName()) {
+  if (!folder_.lockSave(kSave)) {
     throw engine::Fault("Another copy of the game is already running on the saved game " +
                         (folder_.path() / kSave).string() + ". Close it first.");
   }
+  isLastGoodLinked_ = isLastGoodLinked();
   if (!isThere(kSave)) {
     bringBackLastGood(startWait);
   } else if (SaveReading save = inspectSaveFile(folder_ / kSave, startWait); save.outcome) {
     state_ = FileState::Sound;
     committed_ = std::move(save.values);
+    mark_ = std::move(save.mark);
     // Told before any play, as nothing of it would be kept.
     if (const std::string why = whyUnwritable(save.isReadOnly); !why.empty()) {
       tellOfFailure({Kind::Unreadable, why});
+    } else if (mark_.identity.empty()) {
+      // A save from before marks is taken for this copy's own at once, while it is as read.
+      if (const SaveOutcome outcome = write({}); !outcome) tellOfFailure(outcome);
     }
-    if (readSaveFile(folder_ / kLastGood) != committed_) keepLastGood();
+    if (!isLastGoodLinked_ && readSaveFile(folder_ / kLastGood) != committed_) keepLastGood();
   } else if (save.outcome.kind == Kind::Damaged) {
     restore(startWait);
   } else {
@@ -51,8 +58,19 @@ SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWa
 
 SavedStore::~SavedStore() = default;
 
-// Whether the file is there, where the folder may forbid even asking.
+// A link is no last good copy, whoever's file it leads to: it is neither read nor replaced.
+bool SavedStore::isLastGoodLinked() {
+  if (folder_.entry(kLastGood) != Entry::Link) return false;
+  notices_.emplace_back("The last good copy of your saved game, " + kLastGood +
+                        ", is a link, not a file. It has been left as it is, and no last good "
+                        "copy is kept.");
+  return true;
+}
+
+// Whether the file is there, where the folder may forbid even asking. A link in the last good
+// copy's place is not one.
 bool SavedStore::isThere(std::string_view name) const {
+  if (name == kLastGood && isLastGoodLinked_) return false;
   std::error_code error;
   const bool there = fs::exists(folder_ / name, error);
   if (error) {
@@ -83,7 +101,7 @@ std::string SavedStore::whyUnwritable(bool isReadOnly) const {
 // save itself cannot be written, or the disk, the memory or the files the game may open have run
 // out, that is what the player is told, and once.
 void SavedStore::keepLastGood() {
-  const SaveOutcome outcome = replaceSaveFile(folder_ / kLastGood, committed_);
+  const SaveOutcome outcome = replaceSaveFile(folder_ / kLastGood, committed_, mark_);
   if (outcome || hasToldOfFailure_) return;
   if (outcome.kind == Kind::Full || outcome.kind == Kind::Exhausted) {
     tellOfFailure(outcome);
@@ -113,6 +131,7 @@ void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
   }
   if (!lastGood.outcome) stopOn(kLastGood, lastGood.outcome);
   committed_ = std::move(lastGood.values);
+  mark_ = std::move(lastGood.mark);
   notices_.emplace_back("Your saved game was missing. The last good copy has taken its place.");
   if (const SaveOutcome outcome = write({}); !outcome) tellOfFailure(outcome);
 }
@@ -125,6 +144,7 @@ void SavedStore::restore(std::chrono::milliseconds wait) {
     stopOn(kLastGood, lastGood.outcome);
   }
   committed_ = std::move(lastGood.values);
+  mark_ = std::move(lastGood.mark);
   const SaveOutcome outcome = write({});
   const std::string instead = lastGood.outcome ? "The last good copy has taken its place."
                                                : "There was no good copy, so a new game begins.";
@@ -141,36 +161,53 @@ void SavedStore::restore(std::chrono::milliseconds wait) {
 std::string SavedStore::setAside(std::string_view damaged, int& error) {
   std::string aside;
   for (int n = 1; aside.empty() || folder_.entry(aside) != Entry::None; ++n) {
-    aside = engine::format("damaged-%d.sqlite", n);
+    aside = saved_files::setAsideName(n);
   }
   error = folder_.copy(damaged, aside);
-  if (error) return "";
-  folder_.sync();
-  return aside;
+  if (!error) error = folder_.sync();
+  return error ? "" : aside;
 }
 
 // Where the folder or the save at the path is no longer the one held, the game writes to neither:
-// what stands there now is another copy's, or the player's.
+// what stands there now is another copy's, or the player's. Its own save, moved to another disk
+// and reached through a link, is followed.
 SaveOutcome SavedStore::hold() {
-  if (!lost_) return lost_;
+  if (givenUp_) return *givenUp_;
   std::string reason;
-  switch (folder_.check(reason)) {
+  switch (folder_.check(reason, [this](const SaveFolder& folder) { return whyNotOwn(folder); })) {
     case Hold::Kept: break;
-    case Hold::TakenAfresh: state_ = FileState::Absent; break;
+    case Hold::TakenAfresh:
+      state_ = folder_.entry(kSave) == Entry::None ? FileState::Absent : FileState::Sound;
+      break;
     case Hold::Unreachable: return {Kind::Unreadable, reason};
     case Hold::Lost:
-      lost_ = {Kind::Lost, "your saved game's folder was moved or removed, and " + reason};
-      break;
+      giveUp({Kind::Lost, "your saved game's folder was moved or removed, and " + reason});
+      return *givenUp_;
   }
-  if (lost_ && !folder_.lockSave()) {
-    lost_ = {Kind::Lost, "another copy of the game uses " + std::string(kSave) + " now"};
+  if (!folder_.lockSave(kSave)) {
+    giveUp({Kind::Lost, "another copy of the game uses " + kSave + " now"});
+    return *givenUp_;
   }
-  if (lost_) return {};
-  std::string notice = lost_.reason + ". So as not to write over it, this copy saves nothing more.";
+  return {};
+}
+
+// A folder is this copy's to save in where it holds no save, or the save as this copy last wrote
+// it, such as the folder moved whole to another disk.
+std::optional<std::string> SavedStore::whyNotOwn(const SaveFolder& folder) const {
+  if (folder.entry(kSave) == Entry::None) return std::nullopt;
+  const SaveReading save = inspectSaveFile(folder / kSave, kWriteWait);
+  if (save.outcome && save.mark == mark_) return std::nullopt;
+  return "another saved game is in its place";
+}
+
+// For the rest of the run, and told once.
+void SavedStore::giveUp(const SaveOutcome& outcome) {
+  givenUp_ = outcome;
+  std::string notice =
+      outcome.reason + ". So as not to write over it, this copy saves nothing more.";
   notice[0] = static_cast<char>(std::toupper(notice[0]));
   notices_.emplace_back(std::move(notice));
   hasToldOfFailure_ = true;
-  return lost_;
 }
 
 SaveOutcome SavedStore::write(const SavedValues& changes) {
@@ -182,9 +219,14 @@ SaveOutcome SavedStore::write(const SavedValues& changes) {
   if (state_ == FileState::Sound) {
     // Once a program is seen to hold the file, frames no longer wait for it.
     SaveOutcome outcome =
-        updateSaveFile(folder_ / kSave, changes, committed_,
+        updateSaveFile(folder_ / kSave, changes, committed_, mark_,
                        isHeldByAnother_ ? std::chrono::milliseconds() : kWriteWait);
     isHeldByAnother_ = outcome.kind == Kind::Busy;
+    if (outcome.kind == Kind::Lost) {
+      giveUp({Kind::Lost, "your saved game, " + kSave + ", was changed as the game ran: " +
+                              outcome.reason});
+      return *givenUp_;
+    }
     if (outcome.kind != Kind::Damaged) return outcome;
     // Damaged as the game runs: set aside like a file found so at the start, and told.
     state_ = FileState::Damaged;
@@ -205,10 +247,16 @@ SaveOutcome SavedStore::write(const SavedValues& changes) {
     }
   }
   state_ = FileState::Absent;
-  if (SaveOutcome outcome = replaceSaveFile(folder_ / kSave, committed_); !outcome) return outcome;
+  const SaveMark next = mark_.next();
+  if (SaveOutcome outcome = replaceSaveFile(folder_ / kSave, committed_, next); !outcome) {
+    return outcome;
+  }
   state_ = FileState::Sound;
-  folder_.lockSave();  // The new file.
-  if (folder_.entry(kLastGood) == Entry::None) replaceSaveFile(folder_ / kLastGood, committed_);
+  mark_ = next;
+  folder_.lockSave(kSave);  // The new file.
+  if (folder_.entry(kLastGood) == Entry::None) {
+    replaceSaveFile(folder_ / kLastGood, committed_, mark_);
+  }
   return {};
 }
 
@@ -230,10 +278,8 @@ void SavedStore::tellOfFailure(const SaveOutcome& outcome) {
   if (std::exchange(hasToldOfFailure_, true)) return;
   notices_.push_back(
       {(outcome.kind == Kind::Busy
-            ? std::string("Your progress cannot be saved just now: another program "
-                          "is using ") +
-                  kSave
-            : std::string("Your progress cannot be saved in ") + kSave + ": " + outcome.reason) +
+            ? "Your progress cannot be saved just now: another program is using " + kSave
+            : "Your progress cannot be saved in " + kSave + ": " + outcome.reason) +
            ". The game keeps it in memory and will go on trying.",
        true});
 }

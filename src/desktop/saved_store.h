@@ -4,6 +4,7 @@
 // long as the game runs, no other copy writes to its save, and it writes to no other copy's.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "desktop/save_file.h"
@@ -35,6 +36,7 @@ class SavedStore : public engine::Store {
 
   bool persist(const SavedValues& changes) override;
   bool isThere(std::string_view name) const;
+  bool isLastGoodLinked();
   [[noreturn]] void stopOn(std::string_view name, const SaveOutcome& outcome) const;
   std::string whyUnwritable(bool isReadOnly) const;
   void keepLastGood();
@@ -43,6 +45,8 @@ class SavedStore : public engine::Store {
   std::string setAside(std::string_view damaged, int& error);
   SaveOutcome write(const SavedValues& changes);
   SaveOutcome hold();
+  std::optional<std::string> whyNotOwn(const SaveFolder& folder) const;
+  void giveUp(const SaveOutcome& outcome);
   void tellOfFailure(const SaveOutcome& outcome);
 
   SaveFolder folder_;
@@ -51,6 +55,8 @@ class SavedStore : public engine::Store {
   bool isDamagedInPlay_ = false;
   bool isHeldByAnother_ = false;
   SavedValues committed_;
+  SaveMark mark_;  // As this copy last wrote the save, or as it read it.
+  bool isLastGoodLinked_ = false;
   // To be told; those of whether saving works take the place of the last such still open.
   struct Notice {
     std::string text;
@@ -59,7 +65,8 @@ class SavedStore : public engine::Store {
   std::vector<Notice> notices_;
   int savingNotice_ = 0;
   SaveOutcome lastFailure_;
-  SaveOutcome lost_;  // Once another copy or save has taken its place, for the rest of the run.
+  // Once another copy or save has taken the save's place: why this copy saves no more.
+  std::optional<SaveOutcome> givenUp_;
   bool hasToldOfFailure_ = false;
 };
 

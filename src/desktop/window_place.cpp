@@ -1,9 +1,9 @@
 #include "desktop/window_place.h"
 
-#include <fstream>
 #include <map>
 #include <sstream>
 
+#include "desktop/durable_files.h"
 #include "desktop/file_bytes.h"
 
 namespace desktop {
@@ -46,20 +46,12 @@ std::optional<WindowPlace> readWindowPlace(const fs::path& file) {
 void writeWindowPlace(const fs::path& file, const WindowPlace& place) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
-  // Written beside and then moved over, so that a file is always whole. Whatever stands in the
-  // draft's place, even a named pipe that would hold the close up for ever, goes first.
-  const fs::path fresh = fs::path(file).concat(".new");
-  fs::remove(fresh, error);
-  bool isWritten = false;
-  {
-    std::ofstream out(fresh);
-    out << "width " << place.width << "\nheight " << place.height << "\nmaximised "
-        << place.isMaximised << "\nlast-width " << place.lastWidth << "\nlast-height "
-        << place.lastHeight << '\n';
-    isWritten = static_cast<bool>(out.flush());
-  }
-  if (isWritten) fs::rename(fresh, file, error);
-  if (!isWritten || error) fs::remove(fresh, error);
+  std::ostringstream out;
+  out << "width " << place.width << "\nheight " << place.height << "\nmaximised "
+      << place.isMaximised << "\nlast-width " << place.lastWidth << "\nlast-height "
+      << place.lastHeight << '\n';
+  // As the save is: a loss of power just after the close must not leave an empty file.
+  replaceFile(file, out.str());
 }
 
 }  // namespace desktop
