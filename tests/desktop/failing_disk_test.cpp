@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "desktop/saved_store.h"
+#include "desktop/window_place.h"
 #include "scratch_folder.h"
 
 namespace desktop {
@@ -75,6 +76,22 @@ TEST(FailingDisk, KeepsWhatWasAcknowledgedAsSaved) {
     disk.mountAgain();
     EXPECT_EQ(SavedStore(disk.folder()).readInt("TotalCoin"), 2000);
   }
+}
+
+// The place is written as the game closes, which a loss of power may follow at once.
+TEST(FailingDisk, KeepsTheWindowsPlaceWrittenAtTheClose) {
+  const ScratchFolder scratch;
+  LoopDisk disk(scratch);
+  if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
+  const std::filesystem::path file = disk.folder() / "window";
+  writeWindowPlace(file, {.width = 800, .height = 600});
+  writeWindowPlace(file, {.width = 1000, .height = 700, .isMaximised = true});
+  disk.fail();
+  disk.mountAgain();
+  const std::optional<WindowPlace> place = readWindowPlace(file);
+  ASSERT_TRUE(place);
+  EXPECT_EQ(place->width, 1000);
+  EXPECT_TRUE(place->isMaximised);
 }
 
 }  // namespace

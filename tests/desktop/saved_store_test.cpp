@@ -17,6 +17,7 @@
 
 #include "engine/fault.h"
 #include "engine/message_box.h"
+#include "failing_folder_sync.h"
 #include "full_disk.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
@@ -36,12 +37,14 @@ int messagesAbout(rig::Rig& rig, std::string_view words) {
 }
 
 // Permissions bind no root, who therefore becomes nobody for the while, and the folder nobody's.
+// Any other user is bound by them as it is.
 class AsNobody {
  public:
   AsNobody(const ScratchFolder& folder, mode_t mode) : folder_(folder.path()) {
     constexpr uid_t kNobody = 65534;
-    isInForce = chown(folder_.c_str(), kNobody, kNobody) == 0 &&
-                chmod(folder_.c_str(), mode) == 0 && (geteuid() != 0 || seteuid(kNobody) == 0);
+    const bool isRoot = geteuid() == 0;
+    isInForce = (!isRoot || chown(folder_.c_str(), kNobody, kNobody) == 0) &&
+                chmod(folder_.c_str(), mode) == 0 && (!isRoot || seteuid(kNobody) == 0);
   }
   ~AsNobody() {
     EXPECT_EQ(seteuid(getuid()), 0);
@@ -354,6 +357,7 @@ TEST(SavedStore, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItWas) {
        },
        true, "last-good.sqlite, cannot be read: permission is denied"},
   };
+  std::string notRun;
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
     const ScratchFolder folder;
@@ -363,7 +367,10 @@ TEST(SavedStore, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItWas) {
     const auto before = snapshot(folder);
     {
       std::optional<AsNobody> nobody;
-      if (one.isForNobody && !nobody.emplace(folder, 0700).isInForce) continue;
+      if (one.isForNobody && !nobody.emplace(folder, 0700).isInForce) {
+        notRun += std::string(notRun.empty() ? "" : ", ") + one.name;
+        continue;
+      }
       const auto start = std::chrono::steady_clock::now();
       EXPECT_THAT([&] { SavedStore(folder.path(), 300ms); },
                   ThrowsMessage<engine::Fault>(HasSubstr(one.words)));
@@ -371,6 +378,7 @@ TEST(SavedStore, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItWas) {
     }
     EXPECT_EQ(snapshot(folder), before);
   }
+  if (!notRun.empty()) GTEST_SKIP() << "all ran but these, for want of another user: " << notRun;
 }
 
 TEST(SavedStore, WaitsForAnotherProgramToLetGoOfTheSave) {
@@ -508,6 +516,175 @@ TEST(SavedStore, NoTwoCopiesWriteOneSaveWhateverBecomesOfItsFolder) {
   }
 }
 
+// Somewhere on another disk than the scratch folders, where the machine has one, as a player
+// frees a disk; else beside them, where a copy made by a move is a new file all the same.
+fs::path otherDisk() {
+  struct stat scratch {};
+  struct stat shared {};
+  const bool isApart = stat(fs::temp_directory_path().c_str(), &scratch) == 0 &&
+                       stat("/dev/shm", &shared) == 0 && scratch.st_dev != shared.st_dev &&
+                       access("/dev/shm", W_OK) == 0;
+  return isApart ? "/dev/shm" : fs::temp_directory_path();
+}
+
+// As another player's game leaves it: a save of its own, of that player's and for none else.
+fs::path anotherPlayersSave(const fs::path& folder, int coins) {
+  {
+    SavedStore other(folder);
+    commit(other, "TotalCoin", coins);
+  }
+  const fs::path save = folder / "save.sqlite";
+  chown(save.c_str(), 65534, 65534);
+  chmod(save.c_str(), 0600);
+  return save;
+}
+
+// The save is known by the mark it carries, not by where it lies: what another program puts in
+// its place as the game runs is never written over, and the game's own save is followed wherever
+// the player moves it.
+TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
+  struct Case {
+    const char* name;
+    // Returns the file that must hold what it held, or else the game's saved progress.
+    std::function<fs::path(const fs::path& folder, const fs::path& elsewhere)> change;
+    std::string told;  // Where this copy saves no more.
+  };
+  const auto save = [](const fs::path& folder) { return folder / "save.sqlite"; };
+  const auto linkedTo = [&](const fs::path& folder, const fs::path& file) {
+    fs::remove(save(folder));
+    fs::create_symlink(file, save(folder));
+    return file;
+  };
+  const auto moved = [](const fs::path& from, const fs::path& to) {
+    fs::copy(from, to, fs::copy_options::recursive);
+    fs::remove_all(from);
+    fs::create_symlink(to, from);
+    return to;
+  };
+  const Case cases[] = {
+      {"another save renamed over it",
+       [&](auto& folder, auto&) {
+         fs::rename(anotherPlayersSave(folder.parent_path() / "other", 777), save(folder));
+         return save(folder);
+       },
+       "Your saved game, save.sqlite, was changed as the game ran: another saved game is in its "
+       "place. So as not to write over it, this copy saves nothing more."},
+      {"an older version's save renamed over it",
+       [&](auto& folder, auto&) {
+         replaceSaveFile(folder.parent_path() / "older.sqlite", {{"TotalCoin", 777}});
+         fs::rename(folder.parent_path() / "older.sqlite", save(folder));
+         return save(folder);
+       },
+       "another saved game is in its place"},
+      {"a link to another player's save",
+       [&](auto& folder, auto& elsewhere) {
+         return linkedTo(folder, anotherPlayersSave(elsewhere / "other", 777));
+       },
+       "another saved game is in its place"},
+      {"a link to an empty file",
+       [&](auto& folder, auto& elsewhere) {
+         std::ofstream{elsewhere / "empty"};
+         return linkedTo(folder, elsewhere / "empty");
+       },
+       "a link to another file is in its place"},
+      {"its folder moved to another disk, a link in its place",
+       [&](auto& folder, auto& elsewhere) { return save(moved(folder, elsewhere / "moved")); },
+       ""},
+      {"its save moved to another disk and linked back",
+       [&](auto& folder, auto& elsewhere) {
+         fs::copy_file(save(folder), elsewhere / "moved.sqlite");
+         return linkedTo(folder, elsewhere / "moved.sqlite");
+       },
+       ""},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const ScratchFolder scratch;
+    const ScratchFolder elsewhere(otherDisk());
+    const fs::path folder = scratch.path() / "brackmoor";
+    rig::Rig rig({.saveFolder = folder});
+    rig.launch();
+    rig.set("TotalCoin", 1);
+    const fs::path kept = one.change(folder, elsewhere.path());
+    const std::optional<SavedValues> before = readSaveFile(kept);
+    const std::string bytes = ScratchFolder::bytesOf(kept);
+
+    rig.set("TotalCoin", 5);
+    rig.set("TotalRuby", 6);
+    EXPECT_EQ(rig.store().isCommitted(), one.told.empty());
+    EXPECT_EQ(messagesAbout(rig, "this copy saves nothing more"), !one.told.empty());
+    if (one.told.empty()) {
+      EXPECT_EQ(readSaveFile(kept), rig.store().values());
+      continue;
+    }
+    EXPECT_EQ(messagesAbout(rig, one.told), 1);
+    EXPECT_EQ(ScratchFolder::bytesOf(kept), bytes);
+    EXPECT_EQ(readSaveFile(kept), before);
+  }
+}
+
+// A link is no last good copy, whoever's save it leads to: the game goes on as it would without
+// one, says so, and leaves the link and what it leads to as they are.
+TEST(SavedStore, ALinkForTheLastGoodCopyIsNeitherTakenNorReplaced) {
+  struct Case {
+    const char* save;
+    std::function<void(const ScratchFolder&)> spoil;
+    int coins;
+  };
+  const Case cases[] = {
+      {"sound", [](auto&) {}, 888},
+      {"missing", [](auto& folder) { fs::remove(folder.path() / "save.sqlite"); }, 200},
+      {"damaged", [](auto& folder) { folder.write("save.sqlite", "rubbish"); }, 200},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.save);
+    const ScratchFolder folder;
+    const ScratchFolder elsewhere;
+    {
+      rig::Rig earlier({.saveFolder = folder.path()});
+      earlier.launch();
+      earlier.set("TotalCoin", 888);
+    }
+    const fs::path theirs = anotherPlayersSave(elsewhere.path(), 777);
+    const fs::path lastGood = folder.path() / "last-good.sqlite";
+    fs::remove(lastGood);
+    fs::create_symlink(theirs, lastGood);
+    one.spoil(folder);
+    const std::string bytes = ScratchFolder::bytesOf(theirs);
+
+    rig::Rig rig({.saveFolder = folder.path()});
+    rig.launch();
+    rig.set("TotalRuby", 5);
+    EXPECT_EQ(rig.get("TotalCoin"), one.coins);
+    EXPECT_TRUE(rig.store().isCommitted());
+    EXPECT_EQ(messagesAbout(rig, "The last good copy of your saved game, last-good.sqlite, is a "
+                                 "link, not a file. It has been left as it is"),
+              1);
+    EXPECT_TRUE(fs::is_symlink(lastGood));
+    EXPECT_EQ(ScratchFolder::bytesOf(theirs), bytes);
+  }
+}
+
+// A new name is on the disk only once its folder is: until the folder's sync succeeds, nothing is
+// taken for saved.
+TEST(SavedStore, AFolderThatCannotBeSyncedIsAFailedWriteToldAndTriedAgain) {
+  const ScratchFolder folder;
+  rig::Rig rig({.saveFolder = folder.path()});
+  rig.launch();
+  rig.set("TotalCoin", 5);
+  fs::remove(folder.path() / "save.sqlite");  // So that the next write makes the file anew.
+  {
+    const FailingFolderSync failing;
+    rig.set("TotalCoin", 6);
+    EXPECT_FALSE(rig.store().isCommitted());
+  }
+  EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: input/output error"), 1);
+  rig.wait(0.1);
+  EXPECT_TRUE(rig.store().isCommitted());
+  EXPECT_EQ(savedCoins(folder.path()), 6);
+  EXPECT_EQ(messagesAbout(rig, "Your progress has been saved again."), 1);
+}
+
 // Folders whose saves are links to one file meet on that file, at the start or as a copy runs.
 TEST(SavedStore, CopiesWhoseSavesLinkToOneFileMeetOnIt) {
   using testing::HasSubstr;
@@ -601,11 +778,16 @@ TEST(SavedStore, LinksBesideTheSaveAreJudgedAsWhatTheyAre) {
                   HasSubstr("its journal kept.sqlite-journal is a link, not a file")));
 }
 
+fs::path deepFolderIn(const ScratchFolder& scratch) {
+  fs::path folder = scratch.path();
+  while (folder.string().size() < 1500) folder /= std::string(200, 'd');
+  return folder;
+}
+
 // Where the system counts the bytes of a path, a deep folder is reached by a short name.
 TEST(SavedStore, SavesInAFolderWhosePathIsOfAnyLength) {
   const ScratchFolder scratch;
-  fs::path folder = scratch.path();
-  while (folder.string().size() < 1500) folder /= std::string(200, 'd');
+  const fs::path folder = deepFolderIn(scratch);
   for (const int coins : {5, 7}) {
     SavedStore store(folder);
     EXPECT_EQ(store.readInt("TotalCoin"), coins == 5 ? 0 : 5);
@@ -613,14 +795,18 @@ TEST(SavedStore, SavesInAFolderWhosePathIsOfAnyLength) {
     EXPECT_TRUE(store.isCommitted()) << store.lastFailure().reason;
   }
   EXPECT_EQ(SavedStore(folder).readInt("TotalCoin"), 7);
+}
 
-  // Where the system has no such short names, the start says that the path is too long.
+TEST(SavedStore, WhereTheSystemHasNoShortNamesSaysThatTheFoldersPathIsTooLong) {
+  const ScratchFolder scratch;
+  const fs::path folder = deepFolderIn(scratch);
+  constexpr int kNoHiding = 2;
   const pid_t child = fork();
   if (child == 0) {
     const bool isHidden = unshare(CLONE_NEWNS) == 0 &&
                           mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                           mount("tmpfs", "/proc", "tmpfs", 0, nullptr) == 0;
-    if (!isHidden) _exit(2);
+    if (!isHidden) _exit(kNoHiding);
     try {
       SavedStore{folder};
     } catch (const engine::Fault& fault) {
@@ -632,7 +818,8 @@ TEST(SavedStore, SavesInAFolderWhosePathIsOfAnyLength) {
   }
   int status = 0;
   waitpid(child, &status, 0);
-  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "/proc cannot be hidden here, which takes root";
+  ASSERT_TRUE(WIFEXITED(status)) << "the child ended on signal " << WTERMSIG(status);
+  if (WEXITSTATUS(status) == kNoHiding) GTEST_SKIP() << "/proc cannot be hidden here, which takes root";
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

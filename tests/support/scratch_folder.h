@@ -9,8 +9,9 @@
 
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "brackmoor-XXXXXX";
+  explicit ScratchFolder(const std::filesystem::path& within =
+                             std::filesystem::temp_directory_path()) {
+    std::string pattern = within / "brackmoor-XXXXXX";
     path_ = mkdtemp(pattern.data());
   }
   ScratchFolder(const ScratchFolder&) = delete;
@@ -19,9 +20,11 @@ class ScratchFolder {
 
   const std::filesystem::path& path() const { return path_; }
 
-  std::string read(const std::string& name) const {
+  std::string read(const std::string& name) const { return bytesOf(path_ / name); }
+
+  static std::string bytesOf(const std::filesystem::path& file) {
     std::ostringstream bytes;
-    bytes << std::ifstream(path_ / name, std::ios::binary).rdbuf();
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
     return bytes.str();
   }
 
