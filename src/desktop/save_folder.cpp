@@ -140,6 +140,9 @@ SaveFolder::Hold SaveFolder::check(std::string& reason, const Judge& judge) {
     }
     return Hold::Kept;
   }
+  // Let go of a handle that went stale, as its locks, where the system still keeps them, would
+  // keep the folder made again at the path from this copy too.
+  if (!held) held_ = Held{};
   Held fresh;
   switch (take(fresh, reason)) {
     case Taking::Done: break;

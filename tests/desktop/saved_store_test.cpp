@@ -19,6 +19,7 @@
 #include "engine/message_box.h"
 #include "failing_folder_sync.h"
 #include "full_disk.h"
+#include "mirror_mount.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
 
@@ -683,6 +684,49 @@ TEST(SavedStore, AFolderThatCannotBeSyncedIsAFailedWriteToldAndTriedAgain) {
   EXPECT_TRUE(rig.store().isCommitted());
   EXPECT_EQ(savedCoins(folder.path()), 6);
   EXPECT_EQ(messagesAbout(rig, "Your progress has been saved again."), 1);
+}
+
+// One folder seen through two mounts that pass no locks between them, as two machines see a share
+// that keeps none: both copies start, and the one that finds the other's writes saves no more.
+TEST(SavedStore, OnAShareWithoutLocksNoCopyWritesOverAnothersProgress) {
+  const ScratchFolder scratch;
+  const fs::path share = scratch.path() / "share";
+  fs::create_directory(share);
+  const MirrorMount one(share, scratch.path() / "one");
+  const MirrorMount two(share, scratch.path() / "two");
+  if (!one.problem().empty()) GTEST_SKIP() << one.problem();
+  rig::Rig first({.saveFolder = one.path() / "brackmoor"});
+  first.launch();
+  first.set("TotalRuby", 1);
+  {
+    SavedStore second(two.path() / "brackmoor");
+    commit(second, "TotalRuby", 999);
+    ASSERT_TRUE(second.isCommitted());
+  }
+  first.set("TotalRuby", 3);
+  EXPECT_FALSE(first.store().isCommitted());
+  EXPECT_EQ(messagesAbout(first, "was changed as the game ran: another copy of the game has saved "
+                                 "in it since"),
+            1);
+  EXPECT_EQ(readSaveFile(share / "brackmoor" / "save.sqlite")->at("TotalRuby"), 999);
+}
+
+// A folder on a network share removed on the server's side leaves a handle that the system can
+// no longer answer for: the folder is made again at its path, and saved in.
+TEST(SavedStore, AFolderWhoseHandleWentStaleIsMadeAgainAndSavedIn) {
+  const ScratchFolder scratch;
+  const fs::path share = scratch.path() / "share";
+  fs::create_directory(share);
+  const MirrorMount mount(share, scratch.path() / "mount");
+  if (!mount.problem().empty()) GTEST_SKIP() << mount.problem();
+  rig::Rig rig({.saveFolder = mount.path() / "brackmoor"});
+  rig.launch();
+  rig.set("TotalCoin", 5);
+  fs::remove_all(share / "brackmoor");
+  rig.set("TotalCoin", 6);
+  EXPECT_TRUE(rig.store().isCommitted());
+  EXPECT_EQ(savedCoins(share / "brackmoor"), 6);
+  EXPECT_EQ(messagesAbout(rig, "saved"), 0);
 }
 
 // Folders whose saves are links to one file meet on that file, at the start or as a copy runs.
