@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
       .options = {
           {"--seed", "N", "seeds every random source",
            [&](auto& text) { rigOptions.seed = parseNumber<std::uint32_t>(text); }},
-          {"--tap-interval", "SECONDS", "waits that long between taps; a slower player",
+          {"--tap-interval", "SECONDS", "the seconds between two taps; more makes a slower player",
            [&](auto& text) { tapInterval = parseNumber<double>(text); }},
           {"--no-upgrades", "", "buys no upgrades", [&](auto&) { campaign.buysUpgrades = false; }},
           {"--up-to", "LEVEL", "stops after that level, from 1 to 120",
