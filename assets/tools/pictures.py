@@ -212,13 +212,37 @@ def build(library, out):
     print(f"pictures: {len(stale)} drawn, {len(sources) - len(stale)} unchanged")
 
 
+def print_sheets(library, names):
+    """Prints the sheet of each picture, as a path from here, in the order of the names."""
+    sheets = {picture.name: picture.sheet for picture in library.pictures}
+    unknown = [name for name in names if name not in sheets]
+    for name in names:
+        if name in sheets:
+            print(os.path.relpath(sheets[name]))
+    if unknown:
+        sys.exit(f"no sheet makes {', '.join(unknown)}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("out", type=Path, help="the resource folder")
-    parser.add_argument("folders", type=Path, nargs="+", help="folders that hold sheets")
+    parser.add_argument("out", type=Path, nargs="?", help="the resource folder")
+    parser.add_argument("folders", type=Path, nargs="*", help="folders that hold sheets")
+    parser.add_argument(
+        "--sheet",
+        nargs="+",
+        metavar="NAME",
+        help="print the sheet under assets/ that makes each picture, and draw nothing",
+    )
     arguments = parser.parse_args()
-    arguments.out.mkdir(parents=True, exist_ok=True)
+    if arguments.sheet and arguments.out:
+        parser.error("--sheet looks in assets/ and takes no folders")
+    if not arguments.sheet and not arguments.folders:
+        parser.error("the resource folder and the folders that hold sheets are needed")
     try:
+        if arguments.sheet:
+            print_sheets(Library([Path(__file__).resolve().parents[1]]), arguments.sheet)
+            return
+        arguments.out.mkdir(parents=True, exist_ok=True)
         build(Library(arguments.folders), arguments.out)
     except SheetError as error:
         sys.exit(str(error))

@@ -2,6 +2,8 @@
 
 import os
 import re
+import shlex
+import subprocess
 import sys
 import unittest
 from pathlib import Path
@@ -65,6 +67,12 @@ def asked_for():
     return set(re.findall(r">([^<>]+\.png)<", effects)).union(*map(members, NAMES))
 
 
+def id_pattern(id_):
+    """A picture's id as its sheet writes it, each {expression} standing for any value."""
+    pieces = re.split(r"\{[^{}]*\}", id_)
+    return ".*?".join(map(re.escape, pieces))
+
+
 class Resources(unittest.TestCase):
     def test_every_name_that_the_code_can_ask_for_is_built(self):
         self.assertEqual(asked_for() - BUILT, set())
@@ -74,6 +82,31 @@ class Resources(unittest.TestCase):
         self.assertEqual({picture.name for picture in library.pictures} - asked, NEVER_SHOWN)
         used = {id(part) for picture in library.pictures for part in library.parts_of(picture)}
         self.assertEqual([name for name, part in library.parts.items() if id(part) not in used], [])
+
+    def test_the_readme_finds_the_sheet_of_every_picture_that_is_built(self):
+        row = re.search(r"(?m)^\| a picture \|(.*)$", (ROOT / "README.md").read_text())[1]
+        command = next(span for span in re.findall(r"`([^`]+)`", row) if "NAME" in span)
+        pictures = sorted(name for name in BUILT if name.endswith(".png"))
+        before, _, after = command.partition("NAME")
+        words = [*shlex.split(before), *pictures, *shlex.split(after)]
+        run = subprocess.run(words, cwd=ROOT, capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        sheets = run.stdout.splitlines()
+        self.assertEqual(len(sheets), len(pictures), run.stdout)
+        wrong = []
+        for name, sheet in zip(pictures, sheets):
+            self.assertTrue(sheet.startswith("assets/"), sheet)
+            ids = re.findall(r'<svg\b[^>]*\bid="([^"]+)"', (ROOT / sheet).read_text())
+            if not any(re.fullmatch(id_pattern(id_), name) for id_ in ids):
+                wrong.append(f"{name}: {sheet}")
+        self.assertEqual(wrong, [])
+
+    def test_a_name_that_no_sheet_makes_is_refused(self):
+        tool = ROOT / "assets/tools/pictures.py"
+        names = ["MS_Pan_Ani_1.png", "No_Such_Picture.png"]
+        run = subprocess.run([sys.executable, "-B", tool, "--sheet", *names], capture_output=True)
+        self.assertEqual(run.returncode, 1)
+        self.assertIn(b"No_Such_Picture.png", run.stderr)
 
 
 if __name__ == "__main__":

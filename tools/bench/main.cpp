@@ -21,6 +21,12 @@ void runTrial(const std::string& name) {
   trial->run();
 }
 
+std::string trialNames() {
+  std::string names;
+  for (const Trial& trial : kTrials) names += (names.empty() ? "" : ", ") + std::string(trial.name);
+  return names;
+}
+
 bool runAllTrials() {
   printHeading();
   bool haveAllRun = true;
@@ -35,9 +41,13 @@ bool runAllTrials() {
 int main(int argc, char** argv) {
   std::function<void()> single;
   const rig::CommandLine commandLine{
-      .usage = "bench [--only start|rules|drawing|endurance|minimised|still|damage|saving]",
-      .options = {{"--only", [&](const std::string& name) { single = [=] { runTrial(name); }; }}},
-      .switches = {{"--first-frame", [&] { single = showFirstFrame; }}}};
+      .program = "bench",
+      .options = {
+          {"--only", "TRIAL", "runs one trial alone: " + trialNames(),
+           [&](const std::string& name) { single = [=] { runTrial(name); }; }},
+          {"--first-frame", "", "shows the first frame and prints the time, for the trial start",
+           [&](auto&) { single = showFirstFrame; }},
+      }};
   return commandLine.run(argc, argv, [&] {
     std::optional<VirtualDisplay> display;
     if (!std::getenv("DISPLAY")) display.emplace();

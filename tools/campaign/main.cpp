@@ -47,15 +47,18 @@ int main(int argc, char** argv) {
 
   using rig::parseNumber;
   const rig::CommandLine commandLine{
-      .usage =
-          "campaign [--seed N] [--tap-interval SECONDS] [--no-upgrades] [--up-to LEVEL] "
-          "[--levels FILE]",
-      .options = {{"--seed",
-                   [&](auto& text) { rigOptions.seed = parseNumber<std::uint32_t>(text); }},
-                  {"--tap-interval", [&](auto& text) { tapInterval = parseNumber<double>(text); }},
-                  {"--up-to", [&](auto& text) { campaign.lastLevel = parseNumber<int>(text); }},
-                  {"--levels", [&](auto& text) { rigOptions.levelsFile = text; }}},
-      .switches = {{"--no-upgrades", [&] { campaign.buysUpgrades = false; }}}};
+      .program = "campaign",
+      .options = {
+          {"--seed", "N", "seeds every random source",
+           [&](auto& text) { rigOptions.seed = parseNumber<std::uint32_t>(text); }},
+          {"--tap-interval", "SECONDS", "the seconds between two taps; more makes a slower player",
+           [&](auto& text) { tapInterval = parseNumber<double>(text); }},
+          {"--no-upgrades", "", "buys no upgrades", [&](auto&) { campaign.buysUpgrades = false; }},
+          {"--up-to", "LEVEL", "stops after that level, from 1 to 120",
+           [&](auto& text) { campaign.lastLevel = parseNumber<int>(text); }},
+          {"--levels", "FILE", "reads the level data from FILE in place of the shipped one",
+           [&](auto& text) { rigOptions.levelsFile = text; }},
+      }};
 
   return commandLine.run(argc, argv, [&] {
     if (campaign.lastLevel < 1 || campaign.lastLevel > game::kLastLevel || tapInterval <= 0) {

@@ -54,13 +54,18 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   rig::Options options;
   const rig::CommandLine commandLine{
-      .usage = "drive [--save DIR] [--levels FILE] [--frame WxH] [--seed N] [--clock TIME]",
+      .program = "drive",
       .options = {
-          {"--save", [&](auto& value) { options.saveFolder = value; }},
-          {"--levels", [&](auto& value) { options.levelsFile = value; }},
-          {"--frame", [&](auto& value) { options.frame = drive::parseFrame(value); }},
-          {"--seed", [&](auto& value) { options.seed = rig::parseNumber<std::uint32_t>(value); }},
-          {"--clock", [&](auto& value) { options.clock = value; }},
+          {"--save", "DIR", "keeps the saved game in DIR; without it, in memory",
+           [&](auto& value) { options.saveFolder = value; }},
+          {"--levels", "FILE", "reads the level data from FILE in place of the shipped one",
+           [&](auto& value) { options.levelsFile = value; }},
+          {"--frame", "WxH", "the device's frame size, as 1200x720",
+           [&](auto& value) { options.frame = drive::parseFrame(value); }},
+          {"--seed", "N", "seeds every random source, so that a script gives the same answers",
+           [&](auto& value) { options.seed = rig::parseNumber<std::uint32_t>(value); }},
+          {"--clock", "TIME", "the local time at the start, as 2026-03-10T10:15:30",
+           [&](auto& value) { options.clock = value; }},
       }};
   return commandLine.run(argc, argv, [&] { return drive::play(options); });
 }

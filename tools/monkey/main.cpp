@@ -49,10 +49,12 @@ int main(int argc, char** argv) {
   std::uint32_t seed = 1;
   double minutes = 60;
   const rig::CommandLine commandLine{
-      .usage = "monkey [--seed N] [--minutes M]",
+      .program = "monkey",
       .options = {
-          {"--seed", [&](auto& value) { seed = rig::parseNumber<std::uint32_t>(value); }},
-          {"--minutes", [&](auto& value) { minutes = rig::parseNumber<double>(value); }},
+          {"--seed", "N", "seeds the outings, 1 unless given",
+           [&](auto& value) { seed = rig::parseNumber<std::uint32_t>(value); }},
+          {"--minutes", "M", "plays that many minutes of game time, 60 unless given",
+           [&](auto& value) { minutes = rig::parseNumber<double>(value); }},
       }};
   return commandLine.run(argc, argv, [&] { return monkey::play(seed, minutes); });
 }

@@ -3,9 +3,9 @@
 
 #include <charconv>
 #include <functional>
-#include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace rig {
 
@@ -32,13 +32,23 @@ Number parseNumber(std::string_view text) {
   return value;
 }
 
+struct Option {
+  std::string name;     // as "--seed"
+  std::string value;    // what follows the name, as "N"; none for a switch
+  std::string meaning;  // its line in the help
+  std::function<void(const std::string& value)> take;
+};
+
 struct CommandLine {
-  std::string usage;
-  std::map<std::string, std::function<void(const std::string& value)>> options;
-  std::map<std::string, std::function<void()>> switches;
+  std::string program;
+  std::vector<Option> options;
 
   // Reads the arguments and returns the body's exit status. What is thrown goes to standard error.
+  // --help prints the usage to standard output, and a wrong option to standard error; then the
+  // body is never run.
   int run(int argc, char** argv, const std::function<int()>& body) const;
+  // The usage line, and a line for each option.
+  std::string usage() const;
 };
 
 }  // namespace rig

@@ -1,0 +1,55 @@
+"""The tools' command lines as one first tries them: asked for help, and given a wrong option."""
+
+import os
+import re
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+TOOLS = [Path(path) for path in os.environ["TOOLS"].split(":")]
+
+
+def run(tool, *arguments):
+    # Should the body run, the driver ends at once on the empty input; the others overrun the limit.
+    return subprocess.run([tool, *arguments], input="", capture_output=True, text=True, timeout=60)
+
+
+def options_in(usage):
+    """The options of a usage line, each with the word that follows it, if any."""
+    return re.findall(r"\[(--[\w-]+)(?: (\S+))?\]", usage)
+
+
+class CommandLines(unittest.TestCase):
+    def test_help_prints_the_usage_with_a_line_for_each_option_on_standard_output(self):
+        for tool in TOOLS:
+            with self.subTest(tool=tool.name):
+                help = run(tool, "--help")
+                self.assertEqual((help.returncode, help.stderr), (0, ""))
+                usage, *lines = help.stdout.splitlines()
+                self.assertTrue(usage.startswith(f"usage: {tool.name} ["), usage)
+                named = [option for option, _ in options_in(usage)] + ["--help"]
+                self.assertEqual([line.split()[0] for line in lines], named)
+                self.assertTrue(all(len(line.split()) > 2 for line in lines), lines)
+
+    def test_a_wrong_option_prints_the_usage_on_standard_error_and_runs_nothing(self):
+        for tool in TOOLS:
+            usage = run(tool, "--help").stdout
+            valued = [option for option, value in options_in(usage) if value]
+            for arguments in (["--bogus"], ["-h"], ["help"], [valued[-1]], ["--help=1"]):
+                with self.subTest(tool=tool.name, arguments=arguments):
+                    wrong = run(tool, *arguments)
+                    self.assertEqual((wrong.returncode, wrong.stdout), (2, ""))
+                    self.assertTrue(wrong.stderr.endswith(usage), wrong.stderr)
+
+    def test_the_driver_opens_no_save_when_asked_for_help_or_given_a_wrong_option(self):
+        drive = next(tool for tool in TOOLS if tool.name == "drive")
+        for arguments, status in ((["--help"], 0), (["--bogus"], 2), (["--seed"], 2)):
+            with self.subTest(arguments=arguments), tempfile.TemporaryDirectory() as folder:
+                save = Path(folder) / "save"
+                self.assertEqual(run(drive, "--save", save, *arguments).returncode, status)
+                self.assertFalse(save.exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
