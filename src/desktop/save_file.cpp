@@ -326,9 +326,9 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all, const 
   std::error_code error;
   // A journal left over from another file would be played into this one.
   for (const std::string& stale : {draft, saved_files::journalOf(draft)}) fs::remove(stale, error);
-  const SaveOutcome outcome = written(
-      draft, open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kWriteWait), all, all,
-      nullptr, mark);
+  const SaveOutcome outcome =
+      written(draft, open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kWriteWait), all, all,
+              nullptr, mark);
   if (!outcome) {
     for (const std::string& spoilt : {draft, saved_files::journalOf(draft)}) {
       fs::remove(spoilt, error);

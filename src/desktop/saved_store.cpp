@@ -223,8 +223,8 @@ SaveOutcome SavedStore::write(const SavedValues& changes) {
                        isHeldByAnother_ ? std::chrono::milliseconds() : kWriteWait);
     isHeldByAnother_ = outcome.kind == Kind::Busy;
     if (outcome.kind == Kind::Lost) {
-      giveUp({Kind::Lost, "your saved game, " + kSave + ", was changed as the game ran: " +
-                              outcome.reason});
+      giveUp({Kind::Lost,
+              "your saved game, " + kSave + ", was changed as the game ran: " + outcome.reason});
       return *givenUp_;
     }
     if (outcome.kind != Kind::Damaged) return outcome;

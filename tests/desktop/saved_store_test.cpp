@@ -589,8 +589,7 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
        },
        "a link to another file is in its place"},
       {"its folder moved to another disk, a link in its place",
-       [&](auto& folder, auto& elsewhere) { return save(moved(folder, elsewhere / "moved")); },
-       ""},
+       [&](auto& folder, auto& elsewhere) { return save(moved(folder, elsewhere / "moved")); }, ""},
       {"its save moved to another disk and linked back",
        [&](auto& folder, auto& elsewhere) {
          fs::copy_file(save(folder), elsewhere / "moved.sqlite");
@@ -658,8 +657,9 @@ TEST(SavedStore, ALinkForTheLastGoodCopyIsNeitherTakenNorReplaced) {
     rig.set("TotalRuby", 5);
     EXPECT_EQ(rig.get("TotalCoin"), one.coins);
     EXPECT_TRUE(rig.store().isCommitted());
-    EXPECT_EQ(messagesAbout(rig, "The last good copy of your saved game, last-good.sqlite, is a "
-                                 "link, not a file. It has been left as it is"),
+    EXPECT_EQ(messagesAbout(rig,
+                            "The last good copy of your saved game, last-good.sqlite, is a "
+                            "link, not a file. It has been left as it is"),
               1);
     EXPECT_TRUE(fs::is_symlink(lastGood));
     EXPECT_EQ(ScratchFolder::bytesOf(theirs), bytes);
@@ -705,8 +705,9 @@ TEST(SavedStore, OnAShareWithoutLocksNoCopyWritesOverAnothersProgress) {
   }
   first.set("TotalRuby", 3);
   EXPECT_FALSE(first.store().isCommitted());
-  EXPECT_EQ(messagesAbout(first, "was changed as the game ran: another copy of the game has saved "
-                                 "in it since"),
+  EXPECT_EQ(messagesAbout(first,
+                          "was changed as the game ran: another copy of the game has saved "
+                          "in it since"),
             1);
   EXPECT_EQ(readSaveFile(share / "brackmoor" / "save.sqlite")->at("TotalRuby"), 999);
 }
@@ -863,7 +864,8 @@ TEST(SavedStore, WhereTheSystemHasNoShortNamesSaysThatTheFoldersPathIsTooLong) {
   int status = 0;
   waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status)) << "the child ended on signal " << WTERMSIG(status);
-  if (WEXITSTATUS(status) == kNoHiding) GTEST_SKIP() << "/proc cannot be hidden here, which takes root";
+  if (WEXITSTATUS(status) == kNoHiding)
+    GTEST_SKIP() << "/proc cannot be hidden here, which takes root";
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

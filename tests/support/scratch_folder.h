@@ -9,8 +9,8 @@
 
 class ScratchFolder {
  public:
-  explicit ScratchFolder(const std::filesystem::path& within =
-                             std::filesystem::temp_directory_path()) {
+  explicit ScratchFolder(
+      const std::filesystem::path& within = std::filesystem::temp_directory_path()) {
     std::string pattern = within / "brackmoor-XXXXXX";
     path_ = mkdtemp(pattern.data());
   }
