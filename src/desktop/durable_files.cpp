@@ -20,7 +20,7 @@ int syncFolder(const fs::path& folder) {
 int replaceFile(const fs::path& file, std::string_view bytes) {
   // Whatever stands in the draft's place, even a named pipe that would hold the write up for
   // ever, goes first.
-  const fs::path draft = fs::path(file).concat(".new");
+  const fs::path draft = draftOf(file);
   std::error_code ignored;
   fs::remove(draft, ignored);
   int error = 0;

@@ -7,6 +7,11 @@
 
 namespace desktop {
 
+// Where a file is written whole before it is renamed into the place of the old one.
+inline std::filesystem::path draftOf(const std::filesystem::path& file) {
+  return std::filesystem::path(file).concat(".new");
+}
+
 // The system's error number where the sync failed, else 0. A failed sync is a failed write: what
 // the folder's names now say may be gone at the next start.
 int syncFolder(const std::filesystem::path& folder);

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -65,11 +65,6 @@ std::string textOf(const Statement& statement) {
   return text ? text : "";
 }
 
-std::string lowerFirst(std::string text) {
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(text[0]));
-  return text;
-}
-
 SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
 
 constexpr const char* kReadOnly = "it or its folder can only be read";
@@ -108,7 +103,8 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
     // SQLite's last try may have looked for something else.
     if (system == ENOENT && access(file.c_str(), F_OK) == 0) system = 0;
   }
-  return {Kind::Unreadable, system ? systemReason(system) : lowerFirst(sqlite3_errstr(error))};
+  return {Kind::Unreadable,
+          system ? systemReason(system) : engine::withFirstLetter(sqlite3_errstr(error), false)};
 }
 
 // SQLite would wait for ever on a named pipe, and has nothing to say about a folder but that it
@@ -135,15 +131,17 @@ std::uint64_t hashOf(const std::string& text) {
   return hash;
 }
 
-// The sum of each entry's FNV-1a hash, so that their order does not matter, and of the mark's,
-// where the file has one; a save from before marks sums as it always did.
-sqlite3_int64 checksum(const SavedValues& values, const SaveMark& mark) {
+// The sum of each entry's FNV-1a hash, so that their order does not matter. The mark is summed
+// apart, so that a release of the game from before marks still reads the progress as sound.
+sqlite3_int64 checksum(const SavedValues& values) {
   std::uint64_t sum = 0;
   for (const auto& [key, value] : values) sum += hashOf(key + '=' + std::to_string(value));
-  if (!mark.identity.empty()) {
-    sum += hashOf("mark " + mark.identity + ' ' + std::to_string(mark.writes));
-  }
   return static_cast<sqlite3_int64>(sum);
+}
+
+sqlite3_int64 checksum(const SaveMark& mark) {
+  return static_cast<sqlite3_int64>(
+      hashOf(mark.identity + ' ' + std::to_string(mark.writes) + ' ' + mark.writer));
 }
 
 bool execute(const Database& database, const char* sql) {
@@ -163,11 +161,15 @@ std::optional<SavedValues> entriesOf(const Database& database) {
   return values;
 }
 
-// An unmarked one where the file has no mark, as a save from before marks has not.
-SaveMark markOf(const Database& database) {
-  const Statement row = prepare(database, "SELECT identity, writes FROM mark");
-  if (!row || sqlite3_step(row.get()) != SQLITE_ROW) return {};
-  return {textOf(row), sqlite3_column_int64(row.get(), 1)};
+// An unmarked one where the file has no mark, as a save from before marks has not; nothing where
+// the mark is damaged.
+std::optional<SaveMark> markOf(const Database& database) {
+  const Statement row = prepare(database, "SELECT identity, writes, writer, sum FROM mark");
+  if (!row || sqlite3_step(row.get()) != SQLITE_ROW) return SaveMark{};
+  const auto* writer = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), 2));
+  SaveMark mark{textOf(row), sqlite3_column_int64(row.get(), 1), writer ? writer : ""};
+  if (sqlite3_column_int64(row.get(), 3) != checksum(mark)) return std::nullopt;
+  return mark;
 }
 
 bool holdsEntries(const Database& database) {
@@ -181,73 +183,22 @@ bool isLinked(const fs::path& file) {
   return lstat(file.c_str(), &status) != 0 || S_ISLNK(status.st_mode) || status.st_nlink > 1;
 }
 
-// Why the file that a copy of the game is about to write is not its own save as it left it, if it
-// is not. Only a file of the save's own, not one that a link leads to, is made whole again when it
-// holds an older copy of the same save, such as its last good copy, or no save at all.
-std::optional<std::string> whyNotOwn(const Database& database, const fs::path& file,
-                                     const SaveMark& mark) {
-  const SaveMark found = markOf(database);
-  if (found == mark) return std::nullopt;
-  const bool isOwnFile = !isLinked(file);
-  if (!found.identity.empty() && found.identity == mark.identity) {
-    if (found.writes > mark.writes) return "another copy of the game has saved in it since";
-    if (isOwnFile) return std::nullopt;
-  } else if (found.identity.empty() && !holdsEntries(database) && isOwnFile) {
-    return std::nullopt;
-  } else if (!found.identity.empty() || holdsEntries(database)) {
-    return "another saved game is in its place";
-  }
-  return "a link to another file is in its place";
-}
+// What a file must be for this copy of the game to write it: the file opened, still at its path,
+// which this copy last wrote as `last`.
+struct Owned {
+  std::optional<FileIdentity> opened;
+  SaveMark last;
+  std::string writer;
+};
 
-// Closing the database rolls back a transaction that has failed half way. Where this copy has
-// written the file before, as `last`, it must be its save still, as `whyNotOwn` tells.
-SaveOutcome write(const Database& database, const fs::path& file, const SavedValues& changes,
-                  const SavedValues& all, const SaveMark* last, const SaveMark& next) {
-  // A commit is the removal of the journal, which only a sync of the folder makes durable.
-  if (!database || !execute(database, "PRAGMA synchronous=EXTRA; BEGIN IMMEDIATE")) {
-    return {Kind::Unreadable, ""};
-  }
-  if (last) {
-    if (std::optional<std::string> why = whyNotOwn(database, file, *last)) {
-      return {Kind::Lost, std::move(*why)};
-    }
-  }
-  if (!execute(database,
-               "CREATE TABLE IF NOT EXISTS entries("
-               "  key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
-               "CREATE TABLE IF NOT EXISTS checksum(value INTEGER NOT NULL);"
-               "CREATE TABLE IF NOT EXISTS mark(identity TEXT NOT NULL, writes INTEGER NOT NULL);"
-               "DELETE FROM checksum; DELETE FROM mark")) {
-    return {Kind::Unreadable, ""};
-  }
-  const Statement put = prepare(database, "REPLACE INTO entries VALUES(?, ?)");
-  const Statement seal = prepare(database, "INSERT INTO checksum VALUES(?)");
-  const Statement stamp = prepare(database, "INSERT INTO mark VALUES(?, ?)");
-  if (!put || !seal || !stamp) return {Kind::Unreadable, ""};
-  const auto putAll = [&](const SavedValues& values) {
-    for (const auto& [key, value] : values) {
-      sqlite3_bind_text(put.get(), 1, key.c_str(), -1, nullptr);
-      sqlite3_bind_int(put.get(), 2, value);
-      if (sqlite3_step(put.get()) != SQLITE_DONE) return false;
-      sqlite3_reset(put.get());
-    }
-    return true;
-  };
-  if (!putAll(changes)) return {Kind::Unreadable, ""};
-  // Another program may have emptied the file or put an older copy in its place since the last
-  // write. The file is then made whole again from what the game holds, which is all the progress.
-  if (&changes != &all && entriesOf(database) != all) {
-    if (!execute(database, "DELETE FROM entries") || !putAll(all)) return {Kind::Unreadable, ""};
-  }
-  sqlite3_bind_text(stamp.get(), 1, next.identity.c_str(), -1, nullptr);
-  sqlite3_bind_int64(stamp.get(), 2, next.writes);
-  sqlite3_bind_int64(seal.get(), 1, checksum(all, next));
-  // A save from before marks keeps none until it is taken for this copy's own.
-  const bool isStamped = next.identity.empty() || sqlite3_step(stamp.get()) == SQLITE_DONE;
-  if (!isStamped || sqlite3_step(seal.get()) != SQLITE_DONE || !execute(database, "COMMIT")) {
-    return {Kind::Unreadable, ""};
-  }
+SaveOutcome whyNotOwnFile(const Database& database, const fs::path& file, const Owned& owned) {
+  if (identityAt(file, true) != owned.opened) return {Kind::Taken, ""};
+  const std::optional<SaveMark> found = markOf(database);
+  if (!found) return damaged();
+  if (*found == owned.last) return {};
+  std::optional<std::string> why =
+      whyNotOwn(*found, holdsEntries(database), isLinked(file), owned.last, owned.writer);
+  if (why) return {Kind::Lost, std::move(*why)};
   return {};
 }
 
@@ -260,15 +211,88 @@ SaveOutcome refusedWrite(const Database& database, const fs::path& file) {
   return outcome ? SaveOutcome{Kind::Unreadable, "it could not be written"} : outcome;
 }
 
-SaveOutcome written(const fs::path& file, const Database& database, const SavedValues& changes,
-                    const SavedValues& all, const SaveMark* last, const SaveMark& next) {
-  if (sqlite3_errcode(database.get()) != SQLITE_OK) return refusedWrite(database, file);
-  SaveOutcome outcome = write(database, file, changes, all, last, next);
-  if (outcome.kind == Kind::Unreadable) return refusedWrite(database, file);
-  return outcome;
+// Closing the database rolls back a transaction that has failed half way. Where this copy has
+// written the file before, it must be its save still, as `owned` tells, once the file is locked.
+// A failure is read while its statements stand, as finishing them would leave SQLite with nothing
+// to say of it.
+SaveOutcome write(const Database& database, const fs::path& file, const SavedValues& changes,
+                  const SavedValues& all, const Owned* owned, const SaveMark& next) {
+  // A commit is the removal of the journal, which only a sync of the folder makes durable.
+  if (!database || !execute(database, "PRAGMA synchronous=EXTRA; BEGIN IMMEDIATE")) {
+    return refusedWrite(database, file);
+  }
+  if (owned) {
+    if (SaveOutcome outcome = whyNotOwnFile(database, file, *owned); !outcome) return outcome;
+  }
+  if (!execute(database,
+               "CREATE TABLE IF NOT EXISTS entries("
+               "  key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+               "CREATE TABLE IF NOT EXISTS checksum(value INTEGER NOT NULL);"
+               "CREATE TABLE IF NOT EXISTS mark("
+               "  identity TEXT NOT NULL, writes INTEGER NOT NULL, writer TEXT NOT NULL,"
+               "  sum INTEGER NOT NULL);"
+               "DELETE FROM checksum; DELETE FROM mark")) {
+    return refusedWrite(database, file);
+  }
+  const Statement put = prepare(database, "REPLACE INTO entries VALUES(?, ?)");
+  const Statement seal = prepare(database, "INSERT INTO checksum VALUES(?)");
+  const Statement stamp = prepare(database, "INSERT INTO mark VALUES(?, ?, ?, ?)");
+  if (!put || !seal || !stamp) return refusedWrite(database, file);
+  const auto putAll = [&](const SavedValues& values) {
+    for (const auto& [key, value] : values) {
+      sqlite3_bind_text(put.get(), 1, key.c_str(), -1, nullptr);
+      sqlite3_bind_int(put.get(), 2, value);
+      if (sqlite3_step(put.get()) != SQLITE_DONE) return false;
+      sqlite3_reset(put.get());
+    }
+    return true;
+  };
+  if (!putAll(changes)) return refusedWrite(database, file);
+  // Another program may have emptied the file or put an older copy in its place since the last
+  // write. The file is then made whole again from what the game holds, which is all the progress.
+  if (&changes != &all && entriesOf(database) != all) {
+    if (!execute(database, "DELETE FROM entries") || !putAll(all))
+      return refusedWrite(database, file);
+  }
+  sqlite3_bind_text(stamp.get(), 1, next.identity.c_str(), -1, nullptr);
+  sqlite3_bind_int64(stamp.get(), 2, next.writes);
+  sqlite3_bind_text(stamp.get(), 3, next.writer.c_str(), -1, nullptr);
+  sqlite3_bind_int64(stamp.get(), 4, checksum(next));
+  sqlite3_bind_int64(seal.get(), 1, checksum(all));
+  // A save from before marks keeps none until it is taken for this copy's own.
+  const bool isStamped = next.identity.empty() || sqlite3_step(stamp.get()) == SQLITE_DONE;
+  if (!isStamped || sqlite3_step(seal.get()) != SQLITE_DONE || !execute(database, "COMMIT")) {
+    return refusedWrite(database, file);
+  }
+  return {};
 }
 
-std::string freshIdentity() {
+SaveOutcome written(const fs::path& file, const Database& database, const SavedValues& changes,
+                    const SavedValues& all, const Owned* owned, const SaveMark& next) {
+  if (sqlite3_errcode(database.get()) != SQLITE_OK) return refusedWrite(database, file);
+  return write(database, file, changes, all, owned, next);
+}
+
+// Puts the draft at the file's path where `replacing` lets it: where no file may stand there, the
+// name is taken only if it is free, with no moment at which another file could be written over.
+int putInPlace(const fs::path& draft, const fs::path& file, const Replacing& replacing) {
+  using What = Replacing::What;
+  if (replacing.what == What::That) {
+    const std::optional<FileIdentity> standing = identityAt(file, false);
+    if (standing && standing != replacing.that) return EEXIST;
+  }
+  if (replacing.what != What::Nothing) return rename(draft.c_str(), file.c_str()) == 0 ? 0 : errno;
+  if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  // Where the file system cannot rename so, a second name is made and the first removed.
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  if (link(draft.c_str(), file.c_str()) != 0) return errno;
+  unlink(draft.c_str());
+  return 0;
+}
+
+}  // namespace
+
+std::string newSaveIdentity() {
   std::array<unsigned char, 16> bytes{};
   if (getrandom(bytes.data(), bytes.size(), 0) != std::ssize(bytes)) {
     std::random_device device;
@@ -279,10 +303,27 @@ std::string freshIdentity() {
   return identity;
 }
 
-}  // namespace
+SaveMark SaveMark::next(const std::string& writer) const {
+  return {identity.empty() ? newSaveIdentity() : identity, writes + 1, writer};
+}
 
-SaveMark SaveMark::next() const {
-  return {identity.empty() ? freshIdentity() : identity, writes + 1};
+// Only a file of the save's own, not one that a link leads to, is made whole again when it holds
+// an older copy of the same save, such as its last good copy, or no save at all.
+std::optional<std::string> whyNotOwn(const SaveMark& found, bool holdsProgress, bool isLinked,
+                                     const SaveMark& last, const std::string& writer) {
+  if (found == last) return std::nullopt;
+  if (!found.identity.empty() && found.identity == last.identity) {
+    if (found.writes > last.writes) {
+      if (found.writer == writer) return std::nullopt;
+      return "another copy of the game has saved in it since";
+    }
+    if (!isLinked) return std::nullopt;
+  } else if (!found.identity.empty() || holdsProgress) {
+    return "another saved game is in its place";
+  } else if (!isLinked) {
+    return std::nullopt;
+  }
+  return "a link to another file is in its place";
 }
 
 SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait) {
@@ -310,9 +351,9 @@ SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait
     const SaveOutcome outcome = outcomeOf(database, file);
     return {outcome ? damaged() : outcome};
   }
-  SaveMark mark = markOf(database);
-  if (sqlite3_column_int64(seal.get(), 0) != checksum(*values, mark)) return {damaged()};
-  return {{}, std::move(*values), std::move(mark), wasReadOnly != 0};
+  std::optional<SaveMark> mark = markOf(database);
+  if (!mark || sqlite3_column_int64(seal.get(), 0) != checksum(*values)) return {damaged()};
+  return {{}, std::move(*values), std::move(*mark), wasReadOnly != 0};
 }
 
 std::optional<SavedValues> readSaveFile(const fs::path& file) {
@@ -321,8 +362,9 @@ std::optional<SavedValues> readSaveFile(const fs::path& file) {
   return std::move(reading.values);
 }
 
-SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all, const SaveMark& mark) {
-  const std::string draft = saved_files::draftOf(file.string());
+SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all, const SaveMark& mark,
+                            const Replacing& replacing) {
+  const std::string draft = draftOf(file).string();
   std::error_code error;
   // A journal left over from another file would be played into this one.
   for (const std::string& stale : {draft, saved_files::journalOf(draft)}) fs::remove(stale, error);
@@ -336,10 +378,9 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all, const 
     return outcome;
   }
   fs::remove(saved_files::journalOf(file.string()), error);
-  fs::rename(draft, file, error);
-  if (error) {
-    const int refusal = error.value();
+  if (const int refusal = putInPlace(draft, file, replacing); refusal != 0) {
     fs::remove(draft, error);
+    if (refusal == EEXIST) return {Kind::Taken, ""};
     const std::string why = whyUnwritable(file);
     return {Kind::Unreadable, why.empty() ? systemReason(refusal) : why};
   }
@@ -351,11 +392,13 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all, const 
 }
 
 SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& changes, const SavedValues& all,
-                           SaveMark& mark, std::chrono::milliseconds wait) {
+                           SaveMark& mark, const std::string& writer,
+                           std::chrono::milliseconds wait) {
   if (SaveOutcome kind = checkKind(file); !kind) return kind;
-  const SaveMark next = mark.next();
+  const Owned owned{identityAt(file, true), mark, writer};
+  const SaveMark next = mark.next(writer);
   SaveOutcome outcome =
-      written(file, open(file, SQLITE_OPEN_READWRITE, wait), changes, all, &mark, next);
+      written(file, open(file, SQLITE_OPEN_READWRITE, wait), changes, all, &owned, next);
   if (outcome) mark = next;
   return outcome;
 }

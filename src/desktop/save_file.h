@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "desktop/file_identity.h"
 #include "engine/text.h"
 
 namespace desktop {
@@ -25,6 +26,7 @@ struct SaveOutcome {
     Full,        // The disk or the file size allowed is full.
     Exhausted,   // The files that the game may open, or the memory, have run out.
     Lost,        // Another copy of the game, or another save, has taken its place.
+    Taken,       // Another file came to stand at the path as it was written, to be judged.
   };
 
   Kind kind = Kind::Done;
@@ -40,11 +42,23 @@ struct SaveOutcome {
 struct SaveMark {
   std::string identity;  // Empty where the save was written before saves were marked.
   std::int64_t writes = 0;
+  std::string writer;  // The copy of the game, in one run of it, that made the last write.
 
-  // The mark of the write after this one; a save that had none is given one.
-  SaveMark next() const;
+  // The mark of the write after this one, by `writer`; a save that had none is given one.
+  SaveMark next(const std::string& writer) const;
   bool operator==(const SaveMark&) const = default;
 };
+
+// A new identity, for a save or for a copy of the game as its writer: told apart from every
+// other, on this machine or another.
+std::string newSaveIdentity();
+
+// Why a file whose mark is `found` is not the save that this copy of the game, `writer`, last
+// wrote as `last`, if it is not: another save, a link to another file, or one that another copy
+// has saved in since. A write of this copy's that failed to say it was done may yet have been
+// made, and the file is then its own still.
+std::optional<std::string> whyNotOwn(const SaveMark& found, bool holdsProgress, bool isLinked,
+                                     const SaveMark& last, const std::string& writer);
 
 struct SaveReading {
   SaveOutcome outcome;
@@ -60,17 +74,28 @@ constexpr std::chrono::milliseconds kWriteWait{20};
 SaveReading inspectSaveFile(const std::filesystem::path& file, std::chrono::milliseconds wait);
 // Nothing when the file cannot be read whole, for whatever reason.
 std::optional<SavedValues> readSaveFile(const std::filesystem::path& file);
-// Writes a whole file beside the old one and then puts it in its place. Unmarked, it is as a
-// save that the game wrote before saves were marked.
+// What a file written whole may take the place of: whatever stands there, as the last good copy
+// does; no file at all; or the one file of that identity and nothing else, as a damaged save that
+// has been set aside.
+struct Replacing {
+  enum class What { Anything, Nothing, That };
+  What what = What::Anything;
+  FileIdentity that;
+};
+
+// Writes a whole file beside the old one and then puts it in its place, where it may take that
+// place: `Taken` where another file stands there. Unmarked, it is as a save that the game wrote
+// before saves were marked.
 SaveOutcome replaceSaveFile(const std::filesystem::path& file, const SavedValues& all,
-                            const SaveMark& mark = {});
+                            const SaveMark& mark = {}, const Replacing& replacing = {});
 // Writes the changes in one transaction; `all` is what the file holds afterwards. `mark` is what
 // this copy of the game last wrote there, or an unmarked one for the save that it read unmarked,
-// which it now takes for its own; once written, the new mark. The file must carry that mark, or,
-// where no link leads to it, be an older copy of the same save or hold no save at all, which is
-// made whole again; anything else is another's, written over by nothing: `Lost`.
+// which it now takes for its own; once written, the new mark, by `writer`. The file must carry
+// that mark, or, where no link leads to it, be an older copy of the same save or hold no save at
+// all, which is made whole again; anything else is another's, written over by nothing: `Lost`.
+// Where another file was put at the path as it was opened, `Taken`, and nothing is written.
 SaveOutcome updateSaveFile(const std::filesystem::path& file, const SavedValues& changes,
-                           const SavedValues& all, SaveMark& mark,
+                           const SavedValues& all, SaveMark& mark, const std::string& writer,
                            std::chrono::milliseconds wait = kWriteWait);
 
 }  // namespace desktop

@@ -21,18 +21,6 @@ constexpr const char* kLockName = "lock";
 // The longest name of a file that SQLite's layer for this system takes.
 constexpr std::size_t kLongestName = 512;
 
-std::optional<FileIdentity> identityOf(int handle) {
-  struct stat status {};
-  if (fstat(handle, &status) != 0) return std::nullopt;
-  return FileIdentity{status.st_dev, status.st_ino};
-}
-
-std::optional<FileIdentity> identityAt(const fs::path& file, bool isFollowed) {
-  struct stat status {};
-  if ((isFollowed ? stat : lstat)(file.c_str(), &status) != 0) return std::nullopt;
-  return FileIdentity{status.st_dev, status.st_ino};
-}
-
 // A name for the open folder that the kernel follows to it, wherever it has been moved.
 fs::path shortNameOf(int folder) { return fs::path("/proc/self/fd") / std::to_string(folder); }
 
@@ -152,9 +140,9 @@ SaveFolder::Hold SaveFolder::check(std::string& reason, const Judge& judge) {
   }
   // Judged as it would be held, by the name through which its files would be written.
   SaveFolder standing(std::move(fresh), path_);
-  if (std::optional<std::string> why = judge(standing)) {
-    reason = std::move(*why);
-    return Hold::Lost;
+  if (Verdict verdict = judge(standing); verdict.hold != Hold::TakenAfresh) {
+    reason = std::move(verdict.reason);
+    return verdict.hold;
   }
   holdOn(std::move(standing.held_));
   return Hold::TakenAfresh;

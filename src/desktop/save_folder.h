@@ -5,23 +5,15 @@
 // followed where the game creates or locks a file, and nothing is made outside the folder.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "desktop/file_identity.h"
 #include "desktop/handle.h"
 
 namespace desktop {
-
-// Which file on which disk, whatever the names that lead to it.
-struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  bool operator==(const FileIdentity&) const = default;
-};
 
 class SaveFolder {
  public:
@@ -45,9 +37,13 @@ class SaveFolder {
     Lost,         // What is at the path now is another copy's, or holds another save.
     Unreachable,  // Nothing can be held at the path just now, for the reason given.
   };
-  // Why a folder that now stands at the path is not the game's to take, by what it holds;
-  // nothing where it is.
-  using Judge = std::function<std::optional<std::string>(const SaveFolder& folder)>;
+  // Whether a folder that now stands at the path is the game's to take, by what it holds:
+  // `TakenAfresh` where it is, else `Lost` or `Unreachable`, and why.
+  struct Verdict {
+    Hold hold = Hold::TakenAfresh;
+    std::string reason;
+  };
+  using Judge = std::function<Verdict(const SaveFolder& folder)>;
   // Whether the path still leads to the folder held, and where it does not, takes what is there
   // if `judge` lets it.
   Hold check(std::string& reason, const Judge& judge);

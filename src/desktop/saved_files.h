@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "desktop/durable_files.h"
+
 namespace desktop::saved_files {
 
 inline constexpr std::string_view kSave = "save.sqlite";
@@ -13,12 +15,14 @@ inline constexpr std::string_view kLastGood = "last-good.sqlite";
 
 // SQLite's own name for the journal that it keeps beside a file during a transaction.
 inline std::string journalOf(std::string_view file) { return std::string(file) + "-journal"; }
-// Where a file is written whole before it is renamed into the place of the old one.
-inline std::string draftOf(std::string_view file) { return std::string(file) + ".new"; }
 // Where the Nth damaged save is set aside.
 inline std::string setAsideName(int n) { return "damaged-" + std::to_string(n) + ".sqlite"; }
 
-// The longest name that is ever made in the folder: the journal of the save's draft.
-inline std::string longestName() { return journalOf(draftOf(kSave)); }
+// The longest name that is ever made in the folder: the journal of a draft of one of its files.
+inline std::string longestName() {
+  const std::string save = journalOf(draftOf(kSave).string());
+  const std::string lastGood = journalOf(draftOf(kLastGood).string());
+  return save.size() >= lastGood.size() ? save : lastGood;
+}
 
 }  // namespace desktop::saved_files

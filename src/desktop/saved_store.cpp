@@ -47,7 +47,14 @@ SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWa
       // A save from before marks is taken for this copy's own at once, while it is as read.
       if (const SaveOutcome outcome = write({}); !outcome) tellOfFailure(outcome);
     }
-    if (!isLastGoodLinked_ && readSaveFile(folder_ / kLastGood) != committed_) keepLastGood();
+    // The last good copy is of this save, as it now stands.
+    if (!isLastGoodLinked_) {
+      const SaveReading lastGood = inspectSaveFile(folder_ / kLastGood, kWriteWait);
+      if (!lastGood.outcome || lastGood.values != committed_ ||
+          lastGood.mark.identity != mark_.identity) {
+        keepLastGood();
+      }
+    }
   } else if (save.outcome.kind == Kind::Damaged) {
     restore(startWait);
   } else {
@@ -174,10 +181,11 @@ std::string SavedStore::setAside(std::string_view damaged, int& error) {
 SaveOutcome SavedStore::hold() {
   if (givenUp_) return *givenUp_;
   std::string reason;
-  switch (folder_.check(reason, [this](const SaveFolder& folder) { return whyNotOwn(folder); })) {
+  switch (folder_.check(reason, [this](const SaveFolder& folder) { return judge(folder); })) {
     case Hold::Kept: break;
     case Hold::TakenAfresh:
       state_ = folder_.entry(kSave) == Entry::None ? FileState::Absent : FileState::Sound;
+      setAsideFrom_.reset();
       break;
     case Hold::Unreachable: return {Kind::Unreadable, reason};
     case Hold::Lost:
@@ -191,13 +199,27 @@ SaveOutcome SavedStore::hold() {
   return {};
 }
 
-// A folder is this copy's to save in where it holds no save, or the save as this copy last wrote
-// it, such as the folder moved whole to another disk.
-std::optional<std::string> SavedStore::whyNotOwn(const SaveFolder& folder) const {
-  if (folder.entry(kSave) == Entry::None) return std::nullopt;
+// A folder is this copy's to save in where it holds no save, or this copy's own save, such as the
+// folder moved whole to another disk. A save there that cannot be read just now is neither taken
+// nor given up on: it is judged again at the next write.
+SaveFolder::Verdict SavedStore::judge(const SaveFolder& folder) const {
+  if (folder.entry(kSave) == Entry::None) return {};
   const SaveReading save = inspectSaveFile(folder / kSave, kWriteWait);
-  if (save.outcome && save.mark == mark_) return std::nullopt;
-  return "another saved game is in its place";
+  switch (save.outcome.kind) {
+    case Kind::Done: break;
+    case Kind::Busy: return {Hold::Unreachable, "another program is using it"};
+    case Kind::Unreadable:
+    case Kind::Full:
+    case Kind::Exhausted: return {Hold::Unreachable, save.outcome.reason};
+    case Kind::Damaged:
+    case Kind::Lost:
+    case Kind::Taken: return {Hold::Lost, "another saved game is in its place"};
+  }
+  if (std::optional<std::string> why = whyNotOwn(
+          save.mark, !save.values.empty(), folder.entry(kSave) == Entry::Link, mark_, writer_)) {
+    return {Hold::Lost, std::move(*why)};
+  }
+  return {};
 }
 
 // For the rest of the run, and told once.
@@ -210,16 +232,32 @@ void SavedStore::giveUp(const SaveOutcome& outcome) {
   hasToldOfFailure_ = true;
 }
 
+// A file that came to stand at the save's path as it was written is judged as what it is, once.
 SaveOutcome SavedStore::write(const SavedValues& changes) {
+  SaveOutcome outcome = writeOnce(changes);
+  if (outcome.kind == Kind::Taken) {
+    state_ = FileState::Sound;
+    outcome = writeOnce(changes);
+  }
+  if (outcome.kind == Kind::Taken) return {Kind::Busy, "another program is using it"};
+  return outcome;
+}
+
+SaveOutcome SavedStore::writeOnce(const SavedValues& changes) {
   if (SaveOutcome held = hold(); !held) return held;
-  std::error_code error;
-  const bool isSaved = fs::exists(folder_ / kSave, error);
-  if (error) return {Kind::Unreadable, systemReason(error.value())};
-  if (!isSaved) state_ = FileState::Absent;
+  // No file is taken for what this copy left there, but by what it is.
+  const std::optional<FileIdentity> standing = identityAt(folder_ / kSave, false);
+  if (!standing) {
+    if (errno != ENOENT) return {Kind::Unreadable, systemReason(errno)};
+    state_ = FileState::Absent;
+  } else if (state_ == FileState::Absent ||
+             (state_ == FileState::SetAside && standing != setAsideFrom_)) {
+    state_ = FileState::Sound;
+  }
   if (state_ == FileState::Sound) {
     // Once a program is seen to hold the file, frames no longer wait for it.
     SaveOutcome outcome =
-        updateSaveFile(folder_ / kSave, changes, committed_, mark_,
+        updateSaveFile(folder_ / kSave, changes, committed_, mark_, writer_,
                        isHeldByAnother_ ? std::chrono::milliseconds() : kWriteWait);
     isHeldByAnother_ = outcome.kind == Kind::Busy;
     if (outcome.kind == Kind::Lost) {
@@ -245,13 +283,19 @@ SaveOutcome SavedStore::write(const SavedValues& changes) {
           "Your saved game was damaged as the game ran, and has been set aside as " + setAside_ +
           ". Your progress is saved afresh.");
     }
+    state_ = FileState::SetAside;
+    setAsideFrom_ = standing;
   }
-  state_ = FileState::Absent;
-  const SaveMark next = mark_.next();
-  if (SaveOutcome outcome = replaceSaveFile(folder_ / kSave, committed_, next); !outcome) {
+  const SaveMark next = mark_.next(writer_);
+  const Replacing replacing = state_ == FileState::SetAside
+                                  ? Replacing{Replacing::What::That, *setAsideFrom_}
+                                  : Replacing{Replacing::What::Nothing, {}};
+  if (SaveOutcome outcome = replaceSaveFile(folder_ / kSave, committed_, next, replacing);
+      !outcome) {
     return outcome;
   }
   state_ = FileState::Sound;
+  setAsideFrom_.reset();
   mark_ = next;
   folder_.lockSave(kSave);  // The new file.
   if (folder_.entry(kLastGood) == Entry::None) {

@@ -32,7 +32,9 @@ class SavedStore : public engine::Store {
   const SaveOutcome& lastFailure() const { return lastFailure_; }
 
  private:
-  enum class FileState { Absent, Damaged, Sound };
+  // What stands at the save's path, as this copy last saw it. A damaged save is set aside before
+  // a new file takes its place, which it takes only from that very file.
+  enum class FileState { Absent, Damaged, SetAside, Sound };
 
   bool persist(const SavedValues& changes) override;
   bool isThere(std::string_view name) const;
@@ -44,18 +46,21 @@ class SavedStore : public engine::Store {
   void bringBackLastGood(std::chrono::milliseconds wait);
   std::string setAside(std::string_view damaged, int& error);
   SaveOutcome write(const SavedValues& changes);
+  SaveOutcome writeOnce(const SavedValues& changes);
   SaveOutcome hold();
-  std::optional<std::string> whyNotOwn(const SaveFolder& folder) const;
+  SaveFolder::Verdict judge(const SaveFolder& folder) const;
   void giveUp(const SaveOutcome& outcome);
   void tellOfFailure(const SaveOutcome& outcome);
 
   SaveFolder folder_;
   FileState state_ = FileState::Absent;
-  std::string setAside_;  // Where the damaged save went, once it has.
+  std::string setAside_;                      // Where the damaged save went, once it has.
+  std::optional<FileIdentity> setAsideFrom_;  // The damaged file, still at the path.
   bool isDamagedInPlay_ = false;
   bool isHeldByAnother_ = false;
   SavedValues committed_;
   SaveMark mark_;  // As this copy last wrote the save, or as it read it.
+  const std::string writer_ = newSaveIdentity();  // This copy, as the writer of its marks.
   bool isLastGoodLinked_ = false;
   // To be told; those of whether saving works take the place of the last such still open.
   struct Notice {

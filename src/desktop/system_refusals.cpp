@@ -5,21 +5,16 @@
 #include <unistd.h>
 
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 
 #include "desktop/saved_files.h"
+#include "engine/text.h"
 
 namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string lowerFirst(std::string text) {
-  if (!text.empty()) text[0] = static_cast<char>(std::tolower(text[0]));
-  return text;
-}
 
 // What the system holds against writing a file or folder that `whose` names: the marks that
 // forbid even its owner to change it, then its permissions. Nothing where it is not there.
@@ -60,7 +55,7 @@ std::string systemReason(int error) {
     case EFBIG: return "the disk is full";
     case ENOENT: return "it is not there";
   }
-  return lowerFirst(std::strerror(error));
+  return engine::withFirstLetter(std::strerror(error), false);
 }
 
 std::string followLinks(const char* file, std::error_code& error) {

@@ -9,6 +9,9 @@ namespace engine {
 
 [[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
 
+// The text with its first letter made small or capital, as where it starts or ends a sentence.
+std::string withFirstLetter(std::string text, bool isCapital);
+
 struct NameHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view name) const {

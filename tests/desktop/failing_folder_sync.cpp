@@ -1,5 +1,5 @@
-// The tests' own fsync stands in for the system's, in the game's code and in SQLite's alike, and
-// hands every call on to it but those on a folder while a FailingFolderSync lives.
+// The tests' own fsync and fdatasync stand in for the system's, in the game's code and in SQLite's
+// alike, and hand every call on to them but those on a folder while a FailingFolderSync lives.
 #include "failing_folder_sync.h"
 
 #include <dlfcn.h>
@@ -17,12 +17,24 @@ std::atomic<bool> isFailing = false;
 FailingFolderSync::FailingFolderSync() { isFailing = true; }
 FailingFolderSync::~FailingFolderSync() { isFailing = false; }
 
+namespace {
+
+int failedOnAFolder(int handle) {
+  struct stat status {};
+  if (!isFailing || fstat(handle, &status) != 0 || !S_ISDIR(status.st_mode)) return 0;
+  errno = EIO;
+  return -1;
+}
+
+}  // namespace
+
 extern "C" int fsync(int handle) {
   static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-  struct stat status {};
-  if (isFailing && fstat(handle, &status) == 0 && S_ISDIR(status.st_mode)) {
-    errno = EIO;
-    return -1;
-  }
-  return system(handle);
+  return failedOnAFolder(handle) ? -1 : system(handle);
+}
+
+// As SQLite syncs a folder.
+extern "C" int fdatasync(int handle) {
+  static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  return failedOnAFolder(handle) ? -1 : system(handle);
 }

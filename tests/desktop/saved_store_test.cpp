@@ -549,6 +549,8 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
     // Returns the file that must hold what it held, or else the game's saved progress.
     std::function<fs::path(const fs::path& folder, const fs::path& elsewhere)> change;
     std::string told;  // Where this copy saves no more.
+    // Where the change comes after the save was made anew, but not yet on the disk.
+    bool isAfterAFailedWrite = false;
   };
   const auto save = [](const fs::path& folder) { return folder / "save.sqlite"; };
   const auto linkedTo = [&](const fs::path& folder, const fs::path& file) {
@@ -570,6 +572,12 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
        },
        "Your saved game, save.sqlite, was changed as the game ran: another saved game is in its "
        "place. So as not to write over it, this copy saves nothing more."},
+      {"another save renamed over it after a failed write",
+       [&](auto& folder, auto&) {
+         fs::rename(anotherPlayersSave(folder.parent_path() / "other", 777), save(folder));
+         return save(folder);
+       },
+       "another saved game is in its place", true},
       {"an older version's save renamed over it",
        [&](auto& folder, auto&) {
          replaceSaveFile(folder.parent_path() / "older.sqlite", {{"TotalCoin", 777}});
@@ -605,6 +613,11 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
     rig::Rig rig({.saveFolder = folder});
     rig.launch();
     rig.set("TotalCoin", 1);
+    if (one.isAfterAFailedWrite) {
+      fs::remove(save(folder));
+      const FailingFolderSync failing;
+      rig.set("TotalCoin", 2);
+    }
     const fs::path kept = one.change(folder, elsewhere.path());
     const std::optional<SavedValues> before = readSaveFile(kept);
     const std::string bytes = ScratchFolder::bytesOf(kept);
@@ -621,6 +634,32 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
     EXPECT_EQ(ScratchFolder::bytesOf(kept), bytes);
     EXPECT_EQ(readSaveFile(kept), before);
   }
+}
+
+// Its own folder, moved, whose save another program holds just then, is neither taken nor given
+// up on: it is saved in once that program lets go.
+TEST(SavedStore, AMovedFolderWhoseSaveIsBusyIsSavedInOnceItIsFree) {
+  const ScratchFolder scratch;
+  const ScratchFolder elsewhere(otherDisk());
+  const fs::path folder = scratch.path() / "brackmoor";
+  const fs::path moved = elsewhere.path() / "moved";
+  rig::Rig rig({.saveFolder = folder});
+  rig.launch();
+  rig.set("TotalCoin", 1);
+  fs::copy(folder, moved, fs::copy_options::recursive);
+  fs::remove_all(folder);
+  fs::create_symlink(moved, folder);
+  {
+    const OtherProgram other(moved / "save.sqlite", std::chrono::seconds(60));
+    rig.set("TotalCoin", 5);
+    EXPECT_FALSE(rig.store().isCommitted());
+    EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: another program is using it"), 1);
+  }
+  rig.wait(0.1);
+  rig.set("TotalCoin", 6);
+  EXPECT_TRUE(rig.store().isCommitted());
+  EXPECT_EQ(savedCoins(moved), 6);
+  EXPECT_EQ(messagesAbout(rig, "this copy saves nothing more"), 0);
 }
 
 // A link is no last good copy, whoever's save it leads to: the game goes on as it would without
@@ -666,24 +705,32 @@ TEST(SavedStore, ALinkForTheLastGoodCopyIsNeitherTakenNorReplaced) {
   }
 }
 
-// A new name is on the disk only once its folder is: until the folder's sync succeeds, nothing is
-// taken for saved.
+// A new name, or a journal removed, is on the disk only once its folder is: until the folder's
+// sync succeeds, nothing is taken for saved. Such a write may have been made all the same, and
+// the next write, finding this copy's own mark in the file, saves on.
 TEST(SavedStore, AFolderThatCannotBeSyncedIsAFailedWriteToldAndTriedAgain) {
-  const ScratchFolder folder;
-  rig::Rig rig({.saveFolder = folder.path()});
-  rig.launch();
-  rig.set("TotalCoin", 5);
-  fs::remove(folder.path() / "save.sqlite");  // So that the next write makes the file anew.
-  {
-    const FailingFolderSync failing;
-    rig.set("TotalCoin", 6);
-    EXPECT_FALSE(rig.store().isCommitted());
+  for (const bool isMadeAnew : {true, false}) {
+    SCOPED_TRACE(isMadeAnew ? "the file made anew" : "the file written in place");
+    const ScratchFolder folder;
+    rig::Rig rig({.saveFolder = folder.path()});
+    rig.launch();
+    rig.set("TotalCoin", 5);
+    if (isMadeAnew) fs::remove(folder.path() / "save.sqlite");
+    {
+      const FailingFolderSync failing;
+      rig.set("TotalCoin", 6);
+      EXPECT_FALSE(rig.store().isCommitted());
+    }
+    // In the system's words, or SQLite's where its own sync of the folder failed.
+    EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: input/output error") +
+                  messagesAbout(rig, "cannot be saved in save.sqlite: disk I/O error"),
+              1);
+    rig.wait(0.1);
+    rig.set("TotalCoin", 7);
+    EXPECT_TRUE(rig.store().isCommitted());
+    EXPECT_EQ(savedCoins(folder.path()), 7);
+    EXPECT_EQ(messagesAbout(rig, "Your progress has been saved again."), 1);
   }
-  EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: input/output error"), 1);
-  rig.wait(0.1);
-  EXPECT_TRUE(rig.store().isCommitted());
-  EXPECT_EQ(savedCoins(folder.path()), 6);
-  EXPECT_EQ(messagesAbout(rig, "Your progress has been saved again."), 1);
 }
 
 // One folder seen through two mounts that pass no locks between them, as two machines see a share
