@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "desktop/lost_display.h"
 #include "engine/message_box.h"
 
 namespace desktop {
@@ -25,13 +26,18 @@ DesktopGame::DesktopGame(const std::filesystem::path& resources,
       random_(std::random_device()()),
       director_({screen_, sound_, files_, store_, clock_, random_, ads_, push_, host_}) {
   // The game is laid out once, for the frame it starts in; later frames show it as it is.
+  // Ended with the session, the game keeps the window's place as on a closed window.
+  whenTheDisplayIsLost([this] { writeWindowPlace(placeFile_, window_.place()); });
   const engine::Size frame = screen_.frameSize();
   window_.keepRatio(frame.width / frame.height);
   painter_.keepRatio(frame.width / frame.height);
   application_.launch();
 }
 
-DesktopGame::~DesktopGame() { writeWindowPlace(placeFile_, window_.place()); }
+DesktopGame::~DesktopGame() {
+  whenTheDisplayIsLost({});
+  writeWindowPlace(placeFile_, window_.place());
+}
 
 void DesktopGame::run() {
   using Time = std::chrono::steady_clock;

@@ -1,12 +1,17 @@
 // The program that players start. It takes no options.
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <new>
+#include <vector>
 
 #include "desktop/desktop_game.h"
 #include "desktop/message_window.h"
@@ -15,11 +20,59 @@
 
 namespace {
 
-// Beside the program in the build folder, and under share/ once it is installed.
-std::filesystem::path resourceFolder() {
-  const auto home = std::filesystem::canonical("/proc/self/exe").parent_path();
-  return std::filesystem::exists(home / "resources") ? home / "resources"
-                                                     : home / BRACKMOOR_INSTALLED_RESOURCES;
+// A launcher may start the game with standard input, output or error closed. The next file opened
+// would then take that number: the log would be written into the X server's connection, which
+// breaks it and leaves the game hanging. So each is first opened, on nothing.
+void openTheStandardStreams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(stream, F_GETFD) < 0 && errno == EBADF) {
+      const int nothing = open("/dev/null", O_RDWR);
+      if (nothing >= 0 && nothing != stream) {
+        dup2(nothing, stream);
+        close(nothing);
+      }
+    }
+  }
+}
+
+// The program's own file, as the kernel tells it; or where there is no /proc, as in some
+// containers, the path that it was started by, taken from the working folder or found on PATH.
+std::filesystem::path programFile(const char* startedBy) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (const fs::path file = fs::canonical("/proc/self/exe", error); !error) return file;
+  const std::string name = startedBy ? startedBy : "";
+  if (name.find('/') != std::string::npos) return fs::weakly_canonical(fs::absolute(name), error);
+  const char* path = std::getenv("PATH");
+  for (std::string_view rest = path ? path : ""; !name.empty() && !rest.empty();) {
+    const std::string_view folder = rest.substr(0, rest.find(':'));
+    rest.remove_prefix(std::min(rest.size(), folder.size() + 1));
+    const fs::path file = fs::path(folder.empty() ? "." : folder) / name;
+    if (access(file.c_str(), X_OK) == 0) return fs::weakly_canonical(fs::absolute(file), error);
+  }
+  return {};
+}
+
+// Beside the program in the build folder, and under share/ once it is installed; failing those,
+// in the install's own data folder.
+std::filesystem::path resourceFolder(const char* startedBy) {
+  namespace fs = std::filesystem;
+  const fs::path home = programFile(startedBy).parent_path();
+  std::vector<fs::path> places;
+  if (!home.empty()) {
+    places = {home / "resources", (home / BRACKMOOR_INSTALLED_RESOURCES).lexically_normal()};
+  }
+  if (std::ranges::find(places, fs::path(BRACKMOOR_INSTALL_DATA)) == places.end()) {
+    places.push_back(BRACKMOOR_INSTALL_DATA);
+  }
+  std::error_code error;
+  for (const fs::path& place : places) {
+    if (fs::is_directory(place, error)) return place;
+  }
+  std::string where;
+  for (const fs::path& place : places) where += (where.empty() ? "" : " or ") + place.string();
+  throw engine::Fault("The game cannot find its files: they are not in " + where +
+                      ". Reinstalling the game puts them back.");
 }
 
 constexpr const char* kOutOfMemory = "There is not enough memory for the game to go on.";
@@ -44,21 +97,25 @@ void tellWhyItStopped(const char* reason) {
   _exit(EXIT_FAILURE);
 }
 
-// A window manager's logout and a terminal that closes end the game as SDL ends it on SIGTERM,
-// which keeps the window's place.
+// A window manager's logout, a terminal that closes, and the signals that a program has no use
+// for but to be ended by, end the game as SDL ends it on SIGTERM, which keeps the window's place.
 void endAsOnTerm(int) { kill(getpid(), SIGTERM); }
 
 }  // namespace
 
-int main() {
+int main(int /*argc*/, char** argv) {
+  // Before anything opens a file.
+  openTheStandardStreams();
   // Past a limit on the size of files, a write fails and the game says so, rather than dying.
   std::signal(SIGXFSZ, SIG_IGN);
   // A log into a pipe that is no longer read is dropped.
   std::signal(SIGPIPE, SIG_IGN);
-  for (const int ending : {SIGHUP, SIGQUIT}) std::signal(ending, endAsOnTerm);
+  for (const int ending : {SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM})
+    std::signal(ending, endAsOnTerm);
   std::set_terminate(endOnAnError);
   try {
-    desktop::DesktopGame(resourceFolder(), desktop::userSaveFolder(), desktop::userConfigFolder())
+    desktop::DesktopGame(resourceFolder(argv[0]), desktop::userSaveFolder(),
+                         desktop::userConfigFolder())
         .run();
     return 0;
   } catch (const engine::Fault& fault) {

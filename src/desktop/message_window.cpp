@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "desktop/sdl.h"
+#include "engine/text.h"
 
 namespace desktop {
 namespace {
@@ -49,7 +50,9 @@ void endTheGroup(int) { kill(0, SIGKILL); }
 
 // SDL breaks a message's lines only where it holds a line break, and a long path would otherwise
 // stretch the window past the screen, or past what the X server takes at all.
-std::string laidOutForWindow(const std::string& text) {
+std::string laidOutForWindow(const std::string& given) {
+  // SDL drops what is not UTF-8, which leaves a path that cannot be known.
+  const std::string text = engine::withBrokenUtf8Marked(given);
   std::vector<std::string> lines(1);
   std::size_t length = 0;  // Of the last line.
   for (std::size_t word = 0; word < text.size();) {

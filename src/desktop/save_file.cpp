@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/random.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <array>
@@ -69,6 +71,15 @@ SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
 
 constexpr const char* kReadOnly = "it or its folder can only be read";
 
+// Whether a limit on the size of files, rather than the disk, cuts a write short: one is set, and
+// the disk has room.
+bool isSizeLimited(const fs::path& file) {
+  rlimit limit{};
+  struct statvfs disk {};
+  return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+         statvfs(file.parent_path().c_str(), &disk) == 0 && disk.f_bavail > 0;
+}
+
 // What SQLite's last error says of the file, as opposed to of the machine.
 SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
   if (!database) return {Kind::Unreadable, "there is not enough memory"};
@@ -86,10 +97,11 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
     case SQLITE_RANGE: return damaged();
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return {Kind::Busy, "another program is using it"};
-    case SQLITE_FULL: return {Kind::Full, "the disk is full"};
+    // SQLite tells a write cut short so, though a limit on the size of files cuts it too.
+    case SQLITE_FULL: return {Kind::Full, systemReason(isSizeLimited(file) ? EFBIG : ENOSPC)};
   }
   if (system == ENOSPC || system == EDQUOT || system == EFBIG) {
-    return {Kind::Full, "the disk is full"};
+    return {Kind::Full, systemReason(system)};
   }
   if (system == EMFILE || system == ENFILE || system == ENOMEM) {
     return {Kind::Exhausted, systemReason(system)};

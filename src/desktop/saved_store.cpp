@@ -1,7 +1,6 @@
 #include "desktop/saved_store.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <iostream>
 #include <ranges>
@@ -10,6 +9,7 @@
 #include "desktop/system_refusals.h"
 #include "engine/fault.h"
 #include "engine/message_box.h"
+#include "engine/text.h"
 
 namespace desktop {
 namespace {
@@ -225,10 +225,8 @@ SaveFolder::Verdict SavedStore::judge(const SaveFolder& folder) const {
 // For the rest of the run, and told once.
 void SavedStore::giveUp(const SaveOutcome& outcome) {
   givenUp_ = outcome;
-  std::string notice =
-      outcome.reason + ". So as not to write over it, this copy saves nothing more.";
-  notice[0] = static_cast<char>(std::toupper(notice[0]));
-  notices_.emplace_back(std::move(notice));
+  notices_.emplace_back(engine::withFirstLetter(
+      outcome.reason + ". So as not to write over it, this copy saves nothing more.", true));
   hasToldOfFailure_ = true;
 }
 

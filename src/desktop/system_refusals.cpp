@@ -50,9 +50,9 @@ std::string systemReason(int error) {
     case EACCES: return "permission is denied";
     case EPERM: return "the system does not permit it";
     case EROFS: return "the disk is read-only";
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return "the disk is full";
+    case ENOSPC: return "the disk is full";
+    case EDQUOT: return "the disk quota is used up";
+    case EFBIG: return "a limit on the size of files, set on the game, is reached";
     case ENOENT: return "it is not there";
   }
   return engine::withFirstLetter(std::strerror(error), false);

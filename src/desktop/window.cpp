@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "desktop/drawable_visual.h"
 #include "desktop/file_bytes.h"
 #include "desktop/gpu_canvas.h"
 #include "desktop/painter.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr float kSquarest = 4.f / 3;
 constexpr std::size_t kLargestIcon = 4 << 20;
 constexpr float kWidest = 20.f / 9;
+constexpr const char* kNoColours =
+    "The display shows colours in a way that the game cannot draw in. Set the display to 24-bit "
+    "colour, and start the game again.";
 
 // Without a display SDL falls back on a driver that shows nothing. That is fine only if asked for.
 bool runsUnseen() {
@@ -88,17 +92,32 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
     : place_(fittedToTheScreen(place)) {
   const bool usesGpu = choosesGpu();
   request(application.surfaceBits());
-  window_.reset(SDL_CreateWindow(application.viewName(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, place_.width, place_.height,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                     (place_.isMaximised ? SDL_WINDOW_MAXIMIZED : 0)));
-  if (window_ && usesGpu) {
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-    if (renderer_) SDL_RenderSetVSync(renderer_.get(), true);
-  }
-  // Without a renderer on the GPU the window's own surface does best.
-  if (!window_ || (!renderer_ && !SDL_GetWindowSurface(window_.get()))) {
-    throw engine::Fault(std::string("Cannot open a window: ") + SDL_GetError());
+  const auto open = [&] {
+    renderer_.reset();
+    window_.reset(SDL_CreateWindow(application.viewName(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, place_.width, place_.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                       (place_.isMaximised ? SDL_WINDOW_MAXIMIZED : 0)));
+    if (window_ && usesGpu) {
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+      if (renderer_) SDL_RenderSetVSync(renderer_.get(), true);
+    }
+    // Without a renderer on the GPU the window's own surface does best.
+    return window_ && (renderer_ || SDL_GetWindowSurface(window_.get()));
+  };
+  if (!open()) {
+    // The window is opened again, in a visual of the screen that can be drawn into.
+    const std::string reason = SDL_GetError();
+    const bool isOfColours = window_ && reason.find("pixel format") != std::string::npos;
+    const std::optional<std::string> visual = window_ ? drawableVisual(*window_) : std::nullopt;
+    // The window that goes tells that it is hidden, which would send the game to the background.
+    renderer_.reset();
+    window_.reset();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    if (!visual || !SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, visual->c_str()) || !open()) {
+      if (isOfColours) throw engine::Fault(kNoColours);
+      throw engine::Fault("Cannot open a window: " + reason);
+    }
   }
   SDL_SetWindowMinimumSize(window_.get(), WindowPlace::kSmallest, WindowPlace::kSmallest);
   // Without its icon the window is still of use, so it is only told, as the host tells pictures.

@@ -8,13 +8,15 @@
 namespace desktop {
 namespace {
 
-// A window manager's logout, a closing terminal and the like end it as a closed window does: its
-// place is kept for the next start. So does a log into a pipe that no one reads any more.
+// A window manager's logout, a closing terminal, a signal that a program has no use for but to
+// be ended by, and the like end it as a closed window does: its place is kept for the next start.
+// So do a log into a pipe that no one reads any more, and an X server that goes away.
 TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
   struct Case {
     const char* name;
     int signal;
     std::function<void()> beforeStart;
+    bool losesTheDisplay = false;
   };
   const auto closedLog = [] {
     int ends[2];
@@ -27,6 +29,10 @@ TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
       {"SIGINT", SIGINT, {}},
       {"SIGHUP", SIGHUP, {}},
       {"SIGQUIT", SIGQUIT, {}},
+      {"SIGUSR1", SIGUSR1, {}},
+      {"SIGUSR2", SIGUSR2, {}},
+      {"SIGALRM", SIGALRM, {}},
+      {"the X server gone", 0, {}, true},
       {"a log into a closed pipe", SIGTERM, closedLog},
   };
   for (const Case& one : cases) {
@@ -37,7 +43,11 @@ TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
     ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
     // Past its first frames, in which it logs.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    game.signal(one.signal);
+    if (one.losesTheDisplay) {
+      game.loseTheDisplay();
+    } else {
+      game.signal(one.signal);
+    }
     const std::optional<int> status = game.end();
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;

@@ -77,5 +77,20 @@ TEST(MessageWindow, LaysATextOutInLinesThatFitAndLeavesOutTheMiddleOfAVeryLongOn
               testing::HasSubstr(deep.substr(deep.size() - 190)));
 }
 
+// A path of bytes that are not UTF-8 lost them in the window, and could not be known there.
+TEST(MessageWindow, ShowsAMarkForEachPieceOfAPathThatIsNotUtf8) {
+  const std::string mark = "\ufffd";
+  const std::pair<std::string, std::string> cases[] = {
+      {"Your saved game, /home/\xff\xfeplayer/save.sqlite, cannot be read.",
+       "/home/" + mark + mark + "player/save.sqlite,"},
+      {"The folder /tmp/caf\xe9/brackmoor cannot be made.", "/tmp/caf" + mark + "/brackmoor"},
+      {"The folder /tmp/\xe2\x82/brackmoor cannot be made.", "/tmp/" + mark + "/brackmoor"},
+  };
+  for (const auto& [text, shown] : cases) {
+    SCOPED_TRACE(shown);
+    EXPECT_THAT(laidOutForWindow(text), testing::HasSubstr(shown));
+  }
+}
+
 }  // namespace
 }  // namespace desktop

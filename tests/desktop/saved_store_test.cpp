@@ -154,7 +154,8 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
   using namespace std::chrono_literals;
   const std::pair<std::function<std::shared_ptr<void>(const ScratchFolder&)>, std::string>
       causes[] = {
-          {[](auto&) { return std::make_shared<FullDisk>(); }, "save.sqlite: the disk is full"},
+          {[](auto&) { return std::make_shared<FullDisk>(); },
+           "save.sqlite: a limit on the size of files, set on the game, is reached"},
           {[](auto& folder) {
              return std::make_shared<OtherProgram>(folder.path() / "save.sqlite", 60s);
            },

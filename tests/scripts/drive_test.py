@@ -159,6 +159,8 @@ class Drive(unittest.TestCase):
             # A sequence cut short reads as one mark; one that can never be right, a mark a byte.
             (b"say \xe2\x82 \xe2\x82\xac", f"say {mark} \u20ac"),
             (b"say \xc0\xaf \xed\xa0\x80 \xf4\x90", f"say {mark * 2} {mark * 3} {mark * 2}"),
+            # A NUL once ended the echo.
+            (b"say a\x00b \x00", "say a\x00b \x00"),
         ]
         lines = b"".join(line + b"\n" for line, _ in echoes)
         result = subprocess.run([DRIVE], input=lines, capture_output=True)
@@ -224,7 +226,9 @@ class Drive(unittest.TestCase):
             with self.subTest(f"a full disk {case}"):
                 script = "launch; set TotalCoin 5; get TotalCoin"
                 error, kept = answers(script, "--save", saves / save, limit=full)[1:]
-                self.assertEqual(error, {"error": "cannot save TotalCoin: the disk is full"})
+                # The limit stands in for a full disk, and is told as what it is.
+                self.assertEqual(error, {"error": "cannot save TotalCoin: a limit on the size of "
+                                                  "files, set on the game, is reached"})
                 self.assertEqual(kept, {"value": 5})
 
     @unittest.skipIf(SANITIZED, "the sanitizers need files of their own to look at memory")

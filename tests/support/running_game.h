@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "scratch_folder.h"
@@ -59,8 +60,10 @@ class RunningGame {
  public:
   // The game keeps its save and its window's place in `home`, and writes its standard error to
   // `home`/errors. `beforeStart` runs in the new process, as a shell's redirections and limits do.
+  // The X server's screen has `depth` bits a pixel.
   explicit RunningGame(const std::filesystem::path& home,
-                       const std::function<void()>& beforeStart = {}) {
+                       const std::function<void()>& beforeStart = {}, int depth = 24)
+      : display_(depth) {
     XSetErrorHandler(ignoreError);
     screen_ = XOpenDisplay(nullptr);
     program_ = fork();
@@ -93,6 +96,7 @@ class RunningGame {
 
   // The game's window, or the message window shown in its place: SDL names each as the game asks.
   std::optional<::Window> window() const {
+    if (!screen_) return {};
     ::Window root = 0;
     ::Window parent = 0;
     ::Window* windows = nullptr;
@@ -136,6 +140,29 @@ class RunningGame {
 
   void signal(int signal) const { ::kill(program_, signal); }
 
+  // The X server goes away, as at the end of a session; this process lets go of it first.
+  void loseTheDisplay() {
+    if (screen_) XCloseDisplay(std::exchange(screen_, nullptr));
+    display_.end();
+  }
+
+  // Whether the window shows anything but black, within ten seconds.
+  bool showsAPicture(::Window window) const {
+    return waitFor([&] {
+      XWindowAttributes attributes{};
+      if (!XGetWindowAttributes(screen_, window, &attributes)) return false;
+      XImage* image =
+          XGetImage(screen_, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+      if (!image) return false;
+      bool isLit = false;
+      for (int y = 0; y < image->height && !isLit; y += 7) {
+        for (int x = 0; x < image->width && !isLit; x += 7) isLit = XGetPixel(image, x, y) != 0;
+      }
+      XDestroyImage(image);
+      return isLit;
+    });
+  }
+
   // What waitpid tells of its end, or nothing if it has not ended in ten seconds.
   std::optional<int> end() {
     int status = 0;
@@ -151,7 +178,7 @@ class RunningGame {
   // A window may be gone between being listed and being asked about.
   static int ignoreError(::Display*, XErrorEvent*) { return 0; }
 
-  const VirtualDisplay display_;
+  VirtualDisplay display_;
   ::Display* screen_ = nullptr;
   pid_t program_ = 0;
   std::vector<pid_t> descendants_;

@@ -14,8 +14,8 @@
 
 class VirtualDisplay {
  public:
-  // Throws when Xvfb is not installed or does not start.
-  VirtualDisplay() {
+  // Of that many bits a pixel. Throws when Xvfb is not installed or does not start.
+  explicit VirtualDisplay(int depth = 24) {
     int ends[2];
     if (pipe(ends) != 0 || (server_ = fork()) < 0) {
       throw std::runtime_error("cannot start a process");
@@ -25,7 +25,8 @@ class VirtualDisplay {
       // It complains of every display that it finds taken.
       dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
       execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0",
-             "1920x1080x24", "-nolisten", "tcp", "-noreset", nullptr);
+             ("1920x1080x" + std::to_string(depth)).c_str(), "-nolisten", "tcp", "-noreset",
+             nullptr);
       _exit(EXIT_FAILURE);
     }
     close(ends[1]);
@@ -43,9 +44,14 @@ class VirtualDisplay {
   }
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-  ~VirtualDisplay() {
+  ~VirtualDisplay() { end(); }
+
+  // As when the session ends, or the server is killed.
+  void end() {
+    if (server_ <= 0) return;
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
+    server_ = 0;
   }
 
  private:

@@ -17,9 +17,11 @@ using rig::Rig;
 
 constexpr int kLargestFrameSide = 16384;
 
-// An error of the system, such as of a shot, may name a file by its whole path.
+// An error of the system, such as of a shot, may name a file by its whole path. A bad command is
+// echoed whole, NUL and all.
 std::string errorJson(const std::exception& error) {
-  return "{\"error\": " + jsonText(rig::excerpt(error.what())) + '}';
+  const auto* bad = dynamic_cast<const rig::BadInput*>(&error);
+  return "{\"error\": " + jsonText(rig::excerpt(bad ? bad->words() : error.what())) + '}';
 }
 
 // A fault of the game is not caught here: it ends the run.

@@ -9,8 +9,18 @@
 
 namespace rig {
 
+// A bad command or option. It keeps its words whole, as what() ends them at a NUL that they echo.
+class BadInput : public std::invalid_argument {
+ public:
+  explicit BadInput(const std::string& words) : std::invalid_argument(words), words_(words) {}
+  const std::string& words() const { return words_; }
+
+ private:
+  std::string words_;
+};
+
 inline void require(bool isSo, const std::string& otherwise) {
-  if (!isSo) throw std::invalid_argument(otherwise);
+  if (!isSo) throw BadInput(otherwise);
 }
 
 // What an error may echo of its input, its start and its end: a line or a path of any length
@@ -21,13 +31,13 @@ inline std::string excerpt(std::string_view text) {
   return std::string(text.substr(0, kKept)) + "..." + std::string(text.substr(text.size() - kKept));
 }
 
-// Throws std::invalid_argument unless the whole text is such a number.
+// Throws BadInput unless the whole text is such a number.
 template <class Number>
 Number parseNumber(std::string_view text) {
   Number value{};
   const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
   if (error != std::errc() || end != text.end() || value - value != 0) {
-    throw std::invalid_argument("not a number: " + excerpt(text));
+    throw BadInput("not a number: " + excerpt(text));
   }
   return value;
 }

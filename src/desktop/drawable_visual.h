@@ -1,0 +1,18 @@
+// SDL draws a window without a GPU in the window's own pixel format, and knows only formats of
+// eight bits a colour. A deep-colour X display (30 bits a pixel) gives windows a format of ten,
+// and SDL cannot draw into them at all. Most such displays offer visuals of eight bits a colour
+// beside their own, and the X server converts a window of one of those as it shows it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "desktop/sdl.h"
+
+namespace desktop {
+
+// The id of a visual of the window's screen that SDL can draw into, in the form that SDL's hint
+// for the window's visual takes; nothing where there is none, or no X server.
+std::optional<std::string> drawableVisual(SDL_Window& window);
+
+}  // namespace desktop

@@ -1,0 +1,120 @@
+// How the program that players start fares when it is started as desktop launchers, service
+// managers and odd machines start programs: short of what a process is most often given.
+#include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+
+#include "running_game.h"
+
+namespace desktop {
+namespace {
+
+// Where there is no /proc, as in some containers and sandboxes. Only in the process that starts
+// the game, which has a mount namespace of its own.
+bool hideProc() {
+  return unshare(CLONE_NEWNS) == 0 &&
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("none", "/proc", "tmpfs", 0, nullptr) == 0;
+}
+
+// Why the machine cannot hide /proc from a process, or nothing where it can.
+std::string whyProcStaysShown() {
+  const pid_t child = fork();
+  if (child == 0) _exit(hideProc() ? EXIT_SUCCESS : EXIT_FAILURE);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
+  return "hiding /proc takes a mount namespace of one's own, which needs root";
+}
+
+struct Start {
+  const char* name;
+  // In the new process, before the game: given the home of its save.
+  std::function<void(const std::filesystem::path&)> beforeStart;
+  int depth = 24;
+  bool hidesProc = false;
+  // What it is told where it cannot start. Else it plays.
+  std::string refusal;
+};
+
+void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
+
+class StartedGame : public testing::TestWithParam<Start> {};
+
+// The game shows its picture, plays, and keeps its save and its window's place when asked to end.
+// Or, where it cannot play, it says why and ends once its message window is closed.
+TEST_P(StartedGame, PlaysAndEndsAsAskedOrSaysWhyItCannot) {
+  const Start& start = GetParam();
+  if (start.hidesProc) {
+    if (const std::string why = whyProcStaysShown(); !why.empty()) GTEST_SKIP() << why;
+  }
+  const ScratchFolder home;
+  std::optional<RunningGame> started;
+  try {
+    started.emplace(
+        home.path(),
+        [&] {
+          if (start.beforeStart) start.beforeStart(home.path());
+          if (start.hidesProc && !hideProc()) _exit(EXIT_FAILURE);
+        },
+        start.depth);
+  } catch (const std::runtime_error&) {
+    GTEST_SKIP() << "Xvfb does not make a screen of " << start.depth << " bits a pixel here";
+  }
+  RunningGame& game = *started;
+  ASSERT_TRUE(game.hasStarted());
+  ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
+  if (!start.refusal.empty()) {
+    ASSERT_TRUE(
+        waitFor([&] { return home.read("errors").find("Brackmoor: ") != std::string::npos; }));
+    EXPECT_THAT(home.read("errors"), testing::HasSubstr(start.refusal));
+    game.close(*game.window());
+    const std::optional<int> status = game.end();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+    return;
+  }
+  EXPECT_TRUE(game.showsAPicture(*game.window()));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_THAT(home.read("errors"), testing::Not(testing::HasSubstr("Brackmoor: ")));
+  game.signal(SIGTERM);
+  const std::optional<int> status = game.end();
+  ASSERT_TRUE(status) << "it does not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  EXPECT_TRUE(exists(home.path() / "brackmoor" / "window"));
+  EXPECT_TRUE(exists(home.path() / "brackmoor" / "save.sqlite"));
+}
+
+const auto closing = [](std::initializer_list<int> streams) {
+  return [streams = std::vector<int>(streams)](const std::filesystem::path&) {
+    for (const int stream : streams) close(stream);
+  };
+};
+
+// Past what SQLite takes for the name of a save's file where the folder cannot be named short.
+const auto deepSave = [](const std::filesystem::path& home) {
+  std::string deep = home / "deep";
+  while (deep.size() < 600) deep += "/folder-of-folders";
+  std::filesystem::create_directories(deep);
+  setenv("XDG_DATA_HOME", deep.c_str(), true);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartedGame,
+    testing::Values(Start{.name = "output and error closed", .beforeStart = closing({1, 2})},
+                    Start{.name = "no /proc", .hidesProc = true},
+                    Start{.name = "no /proc, and a save too deep to name",
+                          .beforeStart = deepSave,
+                          .hidesProc = true,
+                          .refusal = "has too long a path for the game to save in"},
+                    Start{.name = "a screen of 30 bits a pixel", .depth = 30}),
+    [](const testing::TestParamInfo<Start>& info) {
+      std::string name;
+      for (const char c : std::string_view(info.param.name)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+      }
+      return name;
+    });
+
+}  // namespace
+}  // namespace desktop
