@@ -46,6 +46,10 @@ class StartedGame : public testing::TestWithParam<Start> {};
 TEST_P(StartedGame, PlaysAndEndsAsAskedOrSaysWhyItCannot) {
   const Start& start = GetParam();
   if (start.hidesProc) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer finds the stack through /proc: without it, the poison "
+                    "of a caught exception is left behind and taken for a fault at the next throw";
+#endif
     if (const std::string why = whyProcStaysShown(); !why.empty()) GTEST_SKIP() << why;
   }
   const ScratchFolder home;
