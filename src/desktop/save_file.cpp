@@ -200,17 +200,17 @@ bool isLinked(const fs::path& file) {
 struct Owned {
   std::optional<FileIdentity> opened;
   SaveMark last;
-  std::string writer;
+  const SaveWriter& writer;
 };
 
 SaveOutcome whyNotOwnFile(const Database& database, const fs::path& file, const Owned& owned) {
-  if (identityAt(file, true) != owned.opened) return {Kind::Taken, ""};
-  const std::optional<SaveMark> found = markOf(database);
-  if (!found) return damaged();
-  if (*found == owned.last) return {};
-  std::optional<std::string> why =
-      whyNotOwn(*found, holdsEntries(database), isLinked(file), owned.last, owned.writer);
-  if (why) return {Kind::Lost, std::move(*why)};
+  if (identityAt(file, true) != owned.opened) return {Kind::Replaced, ""};
+  const std::optional<SaveMark> mark = markOf(database);
+  if (!mark) return damaged();
+  const FoundSave found{*mark, holdsEntries(database), isLinked(file), owned.opened};
+  if (std::optional<std::string> why = whyNotOwn(found, owned.last, owned.writer)) {
+    return {Kind::Lost, std::move(*why)};
+  }
   return {};
 }
 
@@ -276,6 +276,8 @@ SaveOutcome write(const Database& database, const fs::path& file, const SavedVal
   if (!isStamped || sqlite3_step(seal.get()) != SQLITE_DONE || !execute(database, "COMMIT")) {
     return refusedWrite(database, file);
   }
+  // A rename over the file, which no lock holds off, leaves what was written nowhere to be found.
+  if (owned && identityAt(file, true) != owned->opened) return {Kind::Replaced, ""};
   return {};
 }
 
@@ -320,21 +322,27 @@ SaveMark SaveMark::next(const std::string& writer) const {
 }
 
 // Only a file of the save's own, not one that a link leads to, is made whole again when it holds
-// an older copy of the same save, such as its last good copy, or no save at all.
-std::optional<std::string> whyNotOwn(const SaveMark& found, bool holdsProgress, bool isLinked,
-                                     const SaveMark& last, const std::string& writer) {
-  if (found == last) return std::nullopt;
-  if (!found.identity.empty() && found.identity == last.identity) {
-    if (found.writes > last.writes) {
-      if (found.writer == writer) return std::nullopt;
+// an older copy of the same save, such as its last good copy, or no save at all. A save from
+// before marks is told by its file alone, as nothing in it says whose it is.
+std::optional<std::string> whyNotOwn(const FoundSave& found, const SaveMark& last,
+                                     const SaveWriter& writer) {
+  const SaveMark& mark = found.mark;
+  const bool isThisCopys = !mark.writer.empty() && mark.writer == writer.identity;
+  if (!mark.identity.empty() && mark.identity == last.identity) {
+    if (mark.writes > last.writes && !isThisCopys) {
       return "another copy of the game has saved in it since";
     }
-    if (!isLinked) return std::nullopt;
-  } else if (!found.identity.empty() || holdsProgress) {
-    return "another saved game is in its place";
-  } else if (!isLinked) {
-    return std::nullopt;
+    if (mark == last || mark.writes > last.writes || !found.isLinked) return std::nullopt;
+    return "a link to another file is in its place";
   }
+  if (last.identity.empty()) {
+    if (isThisCopys) return std::nullopt;
+    if (mark.identity.empty() && found.file && found.file == writer.unmarkedSave) {
+      return std::nullopt;
+    }
+  }
+  if (!mark.identity.empty() || found.holdsProgress) return "another saved game is in its place";
+  if (!found.isLinked) return std::nullopt;
   return "a link to another file is in its place";
 }
 
@@ -392,7 +400,7 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all, const 
   fs::remove(saved_files::journalOf(file.string()), error);
   if (const int refusal = putInPlace(draft, file, replacing); refusal != 0) {
     fs::remove(draft, error);
-    if (refusal == EEXIST) return {Kind::Taken, ""};
+    if (refusal == EEXIST) return {Kind::Replaced, ""};
     const std::string why = whyUnwritable(file);
     return {Kind::Unreadable, why.empty() ? systemReason(refusal) : why};
   }
@@ -404,11 +412,11 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all, const 
 }
 
 SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& changes, const SavedValues& all,
-                           SaveMark& mark, const std::string& writer,
+                           SaveMark& mark, const SaveWriter& writer,
                            std::chrono::milliseconds wait) {
   if (SaveOutcome kind = checkKind(file); !kind) return kind;
   const Owned owned{identityAt(file, true), mark, writer};
-  const SaveMark next = mark.next(writer);
+  const SaveMark next = mark.next(writer.identity);
   SaveOutcome outcome =
       written(file, open(file, SQLITE_OPEN_READWRITE, wait), changes, all, &owned, next);
   if (outcome) mark = next;

@@ -26,7 +26,7 @@ struct SaveOutcome {
     Full,        // The disk or the file size allowed is full.
     Exhausted,   // The files that the game may open, or the memory, have run out.
     Lost,        // Another copy of the game, or another save, has taken its place.
-    Taken,       // Another file came to stand at the path as it was written, to be judged.
+    Replaced,    // Another file was put in its place as it was written, to be judged afresh.
   };
 
   Kind kind = Kind::Done;
@@ -53,12 +53,28 @@ struct SaveMark {
 // other, on this machine or another.
 std::string newSaveIdentity();
 
-// Why a file whose mark is `found` is not the save that this copy of the game, `writer`, last
-// wrote as `last`, if it is not: another save, a link to another file, or one that another copy
-// has saved in since. A write of this copy's that failed to say it was done may yet have been
-// made, and the file is then its own still.
-std::optional<std::string> whyNotOwn(const SaveMark& found, bool holdsProgress, bool isLinked,
-                                     const SaveMark& last, const std::string& writer);
+// One copy of the game, in one run of it, as the writer of its save.
+struct SaveWriter {
+  std::string identity = newSaveIdentity();
+  // The file of a save from before marks that it read, the one such save it may take for its own.
+  std::optional<FileIdentity> unmarkedSave;
+};
+
+// A file found where the save should be: its mark, whether it holds progress, whether a link
+// leads to it or it has other names, and which file it is.
+struct FoundSave {
+  SaveMark mark;
+  bool holdsProgress = false;
+  bool isLinked = false;
+  std::optional<FileIdentity> file;
+};
+
+// Why the file found is not the save that `writer` last wrote as `last`, if it is not: another
+// save, a link to another file, or one that another copy has saved in since. A write of this
+// copy's that failed to say it was done may yet have been made, even the first, which gave the
+// save its identity; the file is then its own still.
+std::optional<std::string> whyNotOwn(const FoundSave& found, const SaveMark& last,
+                                     const SaveWriter& writer);
 
 struct SaveReading {
   SaveOutcome outcome;
@@ -84,18 +100,19 @@ struct Replacing {
 };
 
 // Writes a whole file beside the old one and then puts it in its place, where it may take that
-// place: `Taken` where another file stands there. Unmarked, it is as a save that the game wrote
+// place: `Replaced` where another file stands there. Unmarked, it is as a save that the game wrote
 // before saves were marked.
 SaveOutcome replaceSaveFile(const std::filesystem::path& file, const SavedValues& all,
                             const SaveMark& mark = {}, const Replacing& replacing = {});
 // Writes the changes in one transaction; `all` is what the file holds afterwards. `mark` is what
 // this copy of the game last wrote there, or an unmarked one for the save that it read unmarked,
-// which it now takes for its own; once written, the new mark, by `writer`. The file must carry
-// that mark, or, where no link leads to it, be an older copy of the same save or hold no save at
-// all, which is made whole again; anything else is another's, written over by nothing: `Lost`.
-// Where another file was put at the path as it was opened, `Taken`, and nothing is written.
+// which it now takes for its own; once written, the new mark, by `writer`. The file must be this
+// copy's as `whyNotOwn` tells, or, where no link leads to it, be an older copy of the same save or
+// hold no save at all, which is made whole again; anything else is another's, written over by
+// nothing: `Lost`. Where another file was put at the path as it was written, `Replaced`: what
+// was written there is not at the path, and is no save.
 SaveOutcome updateSaveFile(const std::filesystem::path& file, const SavedValues& changes,
-                           const SavedValues& all, SaveMark& mark, const std::string& writer,
+                           const SavedValues& all, SaveMark& mark, const SaveWriter& writer,
                            std::chrono::milliseconds wait = kWriteWait);
 
 }  // namespace desktop

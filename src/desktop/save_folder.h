@@ -52,6 +52,7 @@ class SaveFolder {
   // meet on it. False where another copy holds it. A save that cannot be opened is not locked,
   // and its reading will tell why.
   bool lockSave(std::string_view name);
+  void unlockSave() { save_ = Handle(); }
 
   Entry entry(std::string_view name) const;
   // A copy of the file under a new name, written whole or not at all. Where it cannot be made,

@@ -33,13 +33,19 @@ SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWa
     throw engine::Fault("Another copy of the game is already running on the saved game " +
                         (folder_.path() / kSave).string() + ". Close it first.");
   }
-  isLastGoodLinked_ = isLastGoodLinked();
+  isLastGoodLinked_ = folder_.entry(kLastGood) == Entry::Link;
+  if (isLastGoodLinked_) {
+    notices_.emplace_back("The last good copy of your saved game, " + kLastGood +
+                          ", is a link, or a file with other names as well. It has been left as "
+                          "it is, and no last good copy is kept.");
+  }
   if (!isThere(kSave)) {
     bringBackLastGood(startWait);
   } else if (SaveReading save = inspectSaveFile(folder_ / kSave, startWait); save.outcome) {
-    state_ = FileState::Sound;
+    state_ = FileState::Standing;
     committed_ = std::move(save.values);
     mark_ = std::move(save.mark);
+    if (mark_.identity.empty()) writer_.unmarkedSave = identityAt(folder_ / kSave, true);
     // Told before any play, as nothing of it would be kept.
     if (const std::string why = whyUnwritable(save.isReadOnly); !why.empty()) {
       tellOfFailure({Kind::Unreadable, why});
@@ -64,15 +70,6 @@ SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWa
 }
 
 SavedStore::~SavedStore() = default;
-
-// A link is no last good copy, whoever's file it leads to: it is neither read nor replaced.
-bool SavedStore::isLastGoodLinked() {
-  if (folder_.entry(kLastGood) != Entry::Link) return false;
-  notices_.emplace_back("The last good copy of your saved game, " + kLastGood +
-                        ", is a link, not a file. It has been left as it is, and no last good "
-                        "copy is kept.");
-  return true;
-}
 
 // Whether the file is there, where the folder may forbid even asking. A link in the last good
 // copy's place is not one.
@@ -184,7 +181,7 @@ SaveOutcome SavedStore::hold() {
   switch (folder_.check(reason, [this](const SaveFolder& folder) { return judge(folder); })) {
     case Hold::Kept: break;
     case Hold::TakenAfresh:
-      state_ = folder_.entry(kSave) == Entry::None ? FileState::Absent : FileState::Sound;
+      state_ = folder_.entry(kSave) == Entry::None ? FileState::Absent : FileState::Standing;
       setAsideFrom_.reset();
       break;
     case Hold::Unreachable: return {Kind::Unreadable, reason};
@@ -213,31 +210,38 @@ SaveFolder::Verdict SavedStore::judge(const SaveFolder& folder) const {
     case Kind::Exhausted: return {Hold::Unreachable, save.outcome.reason};
     case Kind::Damaged:
     case Kind::Lost:
-    case Kind::Taken: return {Hold::Lost, "another saved game is in its place"};
+    case Kind::Replaced: return {Hold::Lost, "another saved game is in its place"};
   }
-  if (std::optional<std::string> why = whyNotOwn(
-          save.mark, !save.values.empty(), folder.entry(kSave) == Entry::Link, mark_, writer_)) {
+  const FoundSave found{save.mark, !save.values.empty(), folder.entry(kSave) == Entry::Link,
+                        identityAt(folder / kSave, true)};
+  if (std::optional<std::string> why = whyNotOwn(found, mark_, writer_)) {
     return {Hold::Lost, std::move(*why)};
   }
   return {};
 }
 
 // For the rest of the run, and told once.
+// What stands at the path is not this copy's to lock. Told as a notice of saving, in the place of
+// one that said the game would go on trying.
 void SavedStore::giveUp(const SaveOutcome& outcome) {
   givenUp_ = outcome;
-  notices_.emplace_back(engine::withFirstLetter(
-      outcome.reason + ". So as not to write over it, this copy saves nothing more.", true));
+  folder_.unlockSave();
+  notices_.push_back(
+      {engine::withFirstLetter(outcome.reason + ". So as not to write over it, this copy saves "
+                                                "nothing more.",
+                               true),
+       true});
   hasToldOfFailure_ = true;
 }
 
 // A file that came to stand at the save's path as it was written is judged as what it is, once.
 SaveOutcome SavedStore::write(const SavedValues& changes) {
   SaveOutcome outcome = writeOnce(changes);
-  if (outcome.kind == Kind::Taken) {
-    state_ = FileState::Sound;
+  if (outcome.kind == Kind::Replaced) {
+    state_ = FileState::Standing;
     outcome = writeOnce(changes);
   }
-  if (outcome.kind == Kind::Taken) return {Kind::Busy, "another program is using it"};
+  if (outcome.kind == Kind::Replaced) return {Kind::Busy, "another program is using it"};
   return outcome;
 }
 
@@ -250,9 +254,9 @@ SaveOutcome SavedStore::writeOnce(const SavedValues& changes) {
     state_ = FileState::Absent;
   } else if (state_ == FileState::Absent ||
              (state_ == FileState::SetAside && standing != setAsideFrom_)) {
-    state_ = FileState::Sound;
+    state_ = FileState::Standing;
   }
-  if (state_ == FileState::Sound) {
+  if (state_ == FileState::Standing) {
     // Once a program is seen to hold the file, frames no longer wait for it.
     SaveOutcome outcome =
         updateSaveFile(folder_ / kSave, changes, committed_, mark_, writer_,
@@ -284,7 +288,7 @@ SaveOutcome SavedStore::writeOnce(const SavedValues& changes) {
     state_ = FileState::SetAside;
     setAsideFrom_ = standing;
   }
-  const SaveMark next = mark_.next(writer_);
+  const SaveMark next = mark_.next(writer_.identity);
   const Replacing replacing = state_ == FileState::SetAside
                                   ? Replacing{Replacing::What::That, *setAsideFrom_}
                                   : Replacing{Replacing::What::Nothing, {}};
@@ -292,7 +296,7 @@ SaveOutcome SavedStore::writeOnce(const SavedValues& changes) {
       !outcome) {
     return outcome;
   }
-  state_ = FileState::Sound;
+  state_ = FileState::Standing;
   setAsideFrom_.reset();
   mark_ = next;
   folder_.lockSave(kSave);  // The new file.

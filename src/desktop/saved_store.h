@@ -32,13 +32,13 @@ class SavedStore : public engine::Store {
   const SaveOutcome& lastFailure() const { return lastFailure_; }
 
  private:
-  // What stands at the save's path, as this copy last saw it. A damaged save is set aside before
-  // a new file takes its place, which it takes only from that very file.
-  enum class FileState { Absent, Damaged, SetAside, Sound };
+  // What stands at the save's path, as this copy last saw it: nothing, a damaged save, that one
+  // once set aside, or a file to be written in place once it is judged this copy's. A new file
+  // takes the place of no file but the damaged one set aside.
+  enum class FileState { Absent, Damaged, SetAside, Standing };
 
   bool persist(const SavedValues& changes) override;
   bool isThere(std::string_view name) const;
-  bool isLastGoodLinked();
   [[noreturn]] void stopOn(std::string_view name, const SaveOutcome& outcome) const;
   std::string whyUnwritable(bool isReadOnly) const;
   void keepLastGood();
@@ -60,7 +60,8 @@ class SavedStore : public engine::Store {
   bool isHeldByAnother_ = false;
   SavedValues committed_;
   SaveMark mark_;  // As this copy last wrote the save, or as it read it.
-  const std::string writer_ = newSaveIdentity();  // This copy, as the writer of its marks.
+  SaveWriter writer_;
+  // A link is no last good copy, whoever's file it leads to: it is neither read nor replaced.
   bool isLastGoodLinked_ = false;
   // To be told; those of whether saving works take the place of the last such still open.
   struct Notice {

@@ -11,10 +11,14 @@
 namespace {
 
 std::atomic<bool> isFailing = false;
+std::atomic<FailingFolderSync::Which> failing = FailingFolderSync::Which::Every;
 
 }  // namespace
 
-FailingFolderSync::FailingFolderSync() { isFailing = true; }
+FailingFolderSync::FailingFolderSync(Which which) {
+  failing = which;
+  isFailing = true;
+}
 FailingFolderSync::~FailingFolderSync() { isFailing = false; }
 
 namespace {
@@ -22,6 +26,10 @@ namespace {
 int failedOnAFolder(int handle) {
   struct stat status {};
   if (!isFailing || fstat(handle, &status) != 0 || !S_ISDIR(status.st_mode)) return 0;
+  if (failing == FailingFolderSync::Which::AfterTheDraftIsPutInPlace &&
+      faccessat(handle, "save.sqlite.new", F_OK, 0) == 0) {
+    return 0;
+  }
   errno = EIO;
   return -1;
 }

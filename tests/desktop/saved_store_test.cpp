@@ -520,6 +520,7 @@ TEST(SavedStore, NoTwoCopiesWriteOneSaveWhateverBecomesOfItsFolder) {
 
 // Somewhere on another disk than the scratch folders, where the machine has one, as a player
 // frees a disk; else beside them, where a copy made by a move is a new file all the same.
+// Where there is none, the temporary folder serves, and a move to it is a move within one disk.
 fs::path otherDisk() {
   struct stat scratch {};
   struct stat shared {};
@@ -550,9 +551,12 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
     // Returns the file that must hold what it held, or else the game's saved progress.
     std::function<fs::path(const fs::path& folder, const fs::path& elsewhere)> change;
     std::string told;  // Where this copy saves no more.
-    // Where the change comes after the save was made anew, but not yet on the disk.
-    bool isAfterAFailedWrite = false;
+    // Where the change comes after the save was made anew, but not yet on the disk, or after a
+    // new game's first save failed, so that this copy has yet to mark a save.
+    enum class After { AWrite, AFailedWrite, AFailedFirstSave };
+    After after = After::AWrite;
   };
+  using After = Case::After;
   const auto save = [](const fs::path& folder) { return folder / "save.sqlite"; };
   const auto linkedTo = [&](const fs::path& folder, const fs::path& file) {
     fs::remove(save(folder));
@@ -578,7 +582,14 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
          fs::rename(anotherPlayersSave(folder.parent_path() / "other", 777), save(folder));
          return save(folder);
        },
-       "another saved game is in its place", true},
+       "another saved game is in its place", After::AFailedWrite},
+      {"a save from before marks renamed over a new game's",
+       [&](auto& folder, auto&) {
+         replaceSaveFile(folder.parent_path() / "older.sqlite", {{"TotalCoin", 777}});
+         fs::rename(folder.parent_path() / "older.sqlite", save(folder));
+         return save(folder);
+       },
+       "another saved game is in its place", After::AFailedFirstSave},
       {"an older version's save renamed over it",
        [&](auto& folder, auto&) {
          replaceSaveFile(folder.parent_path() / "older.sqlite", {{"TotalCoin", 777}});
@@ -612,9 +623,14 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
     const ScratchFolder elsewhere(otherDisk());
     const fs::path folder = scratch.path() / "brackmoor";
     rig::Rig rig({.saveFolder = folder});
-    rig.launch();
-    rig.set("TotalCoin", 1);
-    if (one.isAfterAFailedWrite) {
+    if (one.after == After::AFailedFirstSave) {
+      const FailingFolderSync failing;
+      rig.launch();
+    } else {
+      rig.launch();
+      rig.set("TotalCoin", 1);
+    }
+    if (one.after == After::AFailedWrite) {
       fs::remove(save(folder));
       const FailingFolderSync failing;
       rig.set("TotalCoin", 2);
@@ -635,6 +651,29 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
     EXPECT_EQ(ScratchFolder::bytesOf(kept), bytes);
     EXPECT_EQ(readSaveFile(kept), before);
   }
+}
+
+// A copy that saves no more lets go of what stands in its save's place, so that the game whose
+// save that is can start on it, and takes back its word that it would go on trying.
+TEST(SavedStore, ACopyThatSavesNoMoreLetsGoOfTheFileAndTakesBackItsWord) {
+  const ScratchFolder scratch;
+  const ScratchFolder elsewhere;
+  const fs::path folder = scratch.path() / "brackmoor";
+  rig::Rig rig({.saveFolder = folder});
+  rig.launch();
+  rig.set("TotalCoin", 1);
+  {
+    const FailingFolderSync failing;
+    rig.set("TotalCoin", 2);
+  }
+  EXPECT_EQ(messagesAbout(rig, "will go on trying"), 1);
+  const fs::path theirs = anotherPlayersSave(elsewhere.path() / "other", 777);
+  fs::remove(folder / "save.sqlite");
+  fs::create_symlink(theirs, folder / "save.sqlite");
+  rig.set("TotalCoin", 3);
+  EXPECT_EQ(messagesAbout(rig, "this copy saves nothing more"), 1);
+  EXPECT_EQ(messagesAbout(rig, "will go on trying"), 0);
+  EXPECT_NO_THROW(SavedStore{theirs.parent_path()});
 }
 
 // Its own folder, moved, whose save another program holds just then, is neither taken nor given
@@ -699,7 +738,7 @@ TEST(SavedStore, ALinkForTheLastGoodCopyIsNeitherTakenNorReplaced) {
     EXPECT_TRUE(rig.store().isCommitted());
     EXPECT_EQ(messagesAbout(rig,
                             "The last good copy of your saved game, last-good.sqlite, is a "
-                            "link, not a file. It has been left as it is"),
+                            "link, or a file with other names as well. It has been left as it is"),
               1);
     EXPECT_TRUE(fs::is_symlink(lastGood));
     EXPECT_EQ(ScratchFolder::bytesOf(theirs), bytes);
@@ -707,21 +746,51 @@ TEST(SavedStore, ALinkForTheLastGoodCopyIsNeitherTakenNorReplaced) {
 }
 
 // A new name, or a journal removed, is on the disk only once its folder is: until the folder's
-// sync succeeds, nothing is taken for saved. Such a write may have been made all the same, and
-// the next write, finding this copy's own mark in the file, saves on.
+// sync succeeds, nothing is taken for saved. Such a write may have been made all the same, even
+// the first, which gives the save its mark, and the next write, finding this copy's own write in
+// the file, saves on.
 TEST(SavedStore, AFolderThatCannotBeSyncedIsAFailedWriteToldAndTriedAgain) {
-  for (const bool isMadeAnew : {true, false}) {
-    SCOPED_TRACE(isMadeAnew ? "the file made anew" : "the file written in place");
+  using Which = FailingFolderSync::Which;
+  struct Case {
+    const char* name;
+    Which failing;
+    // Before the write that cannot be made durable, which is the next, or the start's own.
+    std::function<void(std::optional<rig::Rig>&, const fs::path& folder)> before;
+  };
+  const auto played = [](std::optional<rig::Rig>& rig, const fs::path& folder) {
+    rig.emplace(rig::Options{.saveFolder = folder});
+    rig->launch();
+    rig->set("TotalCoin", 5);
+  };
+  const Case cases[] = {
+      {"the file made anew", Which::AfterTheDraftIsPutInPlace,
+       [&](auto& rig, auto& folder) {
+         played(rig, folder);
+         fs::remove(folder / "save.sqlite");
+       }},
+      {"the file written in place", Which::Every, played},
+      {"a new game's first save", Which::AfterTheDraftIsPutInPlace, [](auto&, auto&) {}},
+      {"a save from before marks, taken for this copy's at the start", Which::Every,
+       [](auto&, auto& folder) {
+         replaceSaveFile(folder / "save.sqlite", {{"TotalCoin", 5}});
+       }},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
     const ScratchFolder folder;
-    rig::Rig rig({.saveFolder = folder.path()});
-    rig.launch();
-    rig.set("TotalCoin", 5);
-    if (isMadeAnew) fs::remove(folder.path() / "save.sqlite");
+    std::optional<rig::Rig> started;
+    one.before(started, folder.path());
     {
-      const FailingFolderSync failing;
-      rig.set("TotalCoin", 6);
-      EXPECT_FALSE(rig.store().isCommitted());
+      const FailingFolderSync failing(one.failing);
+      if (started) {
+        started->set("TotalCoin", 6);
+      } else {
+        started.emplace(rig::Options{.saveFolder = folder.path()});
+        started->launch();
+      }
+      EXPECT_FALSE(started->store().isCommitted());
     }
+    rig::Rig& rig = *started;
     // In the system's words, or SQLite's where its own sync of the folder failed.
     EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: input/output error") +
                   messagesAbout(rig, "cannot be saved in save.sqlite: disk I/O error"),
@@ -984,10 +1053,13 @@ TEST(SavedStore, WhatForbidsEveryWriteIsToldAsTheSystemHoldsIt) {
       {"+a", On::Folder, "its folder is marked as one whose files may not be replaced"},
       {"+a", On::File, "it is marked as one that may only be added to"},
   };
+  std::string notRun;
   for (const Case& one : cases) {
     for (const bool isBeforeTheStart : {true, false}) {
-      SCOPED_TRACE(std::string(one.flag) + " on " + std::to_string(static_cast<int>(one.on)) +
-                   (isBeforeTheStart ? ", at the start" : ", in play"));
+      const std::string name = std::string(one.flag) + " on " +
+                               std::to_string(static_cast<int>(one.on)) +
+                               (isBeforeTheStart ? ", at the start" : ", in play");
+      SCOPED_TRACE(name);
       const ScratchFolder folder;
       const ScratchFolder linked;
       const fs::path save = one.on == On::LinkedFolder ? linked.path() / "kept.sqlite"
@@ -1007,7 +1079,10 @@ TEST(SavedStore, WhatForbidsEveryWriteIsToldAsTheSystemHoldsIt) {
       }
       const std::optional<SavedValues> before = readSaveFile(save);
       if (one.on == On::Journal) std::ofstream{target};
-      if (mark(one.flag) != 0) GTEST_SKIP() << "chattr takes root and a disk that keeps its flags";
+      if (mark(one.flag) != 0) {
+        notRun += (notRun.empty() ? "" : "; ") + name;
+        continue;
+      }
       if (isBeforeTheStart) {
         rig.emplace(rig::Options{.saveFolder = folder.path()});
         rig->launch();
@@ -1018,6 +1093,10 @@ TEST(SavedStore, WhatForbidsEveryWriteIsToldAsTheSystemHoldsIt) {
       EXPECT_EQ(messagesAbout(*rig, "saved."), 0);
       EXPECT_EQ(readSaveFile(save), before);
     }
+  }
+  if (!notRun.empty()) {
+    GTEST_SKIP() << "all ran but these, as chattr takes root and a disk that keeps its flags: "
+                 << notRun;
   }
 }
 

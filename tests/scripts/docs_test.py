@@ -21,10 +21,19 @@ def prose(page):
     return re.sub(r"(?ms)^```.*?^```", "", page.read_text())
 
 
+# A name of the project's own code or pages, which leads from the root only with its folders.
+SOURCE = re.compile(r"[\w.-]+\.(cpp|h|py|md|txt|json)")
+
+
 def named_paths(page):
-    """The words with a slash in the spans of code, such as a command's program and its files."""
+    """The words with a slash in the spans of code, such as a command's program and its files, and
+    the names of source files."""
     words = (word for span in re.findall(r"`([^`\n]+)`", prose(page)) for word in span.split())
-    return {word for word in words if "/" in word and not word.startswith(ELSEWHERE + ("-",))}
+    return {
+        word
+        for word in words
+        if ("/" in word or SOURCE.fullmatch(word)) and not word.startswith(ELSEWHERE + ("-",))
+    }
 
 
 def leads_somewhere(base, path):

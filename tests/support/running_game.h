@@ -74,7 +74,9 @@ class RunningGame {
       // Under the sanitizers, what the desktop's own libraries keep to the end would be taken for
       // the game's leaks and change how it ends. The game's are looked for in the tests' process.
       setenv("ASAN_OPTIONS", "detect_leaks=0", true);
+      // On the X server made for it, whatever the tests' own process draws on.
       unsetenv("WAYLAND_DISPLAY");
+      unsetenv("SDL_VIDEODRIVER");
       freopen((home / "errors").c_str(), "w", stderr);
       if (beforeStart) beforeStart();
       execl(BRACKMOOR_PROGRAM, BRACKMOOR_PROGRAM, nullptr);
