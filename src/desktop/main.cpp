@@ -71,7 +71,9 @@ std::filesystem::path resourceFolder(const char* startedBy) {
   }
   std::string where;
   for (const fs::path& place : places) where += (where.empty() ? "" : " or ") + place.string();
-  throw engine::Fault("The game cannot find its files: they are not in " + where +
+  // Where the program itself cannot be found, the folders beside it were not looked in.
+  const std::string unknown = home.empty() ? ", and where the game itself is cannot be told" : "";
+  throw engine::Fault("The game cannot find its files: they are not in " + where + unknown +
                       ". Reinstalling the game puts them back.");
 }
 

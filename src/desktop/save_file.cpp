@@ -5,9 +5,9 @@
 #include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -71,13 +71,19 @@ SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
 
 constexpr const char* kReadOnly = "it or its folder can only be read";
 
-// Whether a limit on the size of files, rather than the disk, cuts a write short: one is set, and
-// the disk has room.
+// Whether a limit on the size of files, rather than the disk, cut a write short: the file or its
+// journal has come within a write of it. SQLite writes a page at a time, of 64 KiB at the most.
 bool isSizeLimited(const fs::path& file) {
+  constexpr off_t kLargestWrite = 65536;
   rlimit limit{};
-  struct statvfs disk {};
-  return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-         statvfs(file.parent_path().c_str(), &disk) == 0 && disk.f_bavail > 0;
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  return std::ranges::any_of(std::array{file, fs::path(saved_files::journalOf(file.string()))},
+                             [&](const fs::path& written) {
+                               struct stat status {};
+                               return stat(written.c_str(), &status) == 0 &&
+                                      static_cast<rlim_t>(status.st_size + kLargestWrite) >=
+                                          limit.rlim_cur;
+                             });
 }
 
 // What SQLite's last error says of the file, as opposed to of the machine.

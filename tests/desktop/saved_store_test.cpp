@@ -1,10 +1,12 @@
 #include "desktop/saved_store.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -193,6 +195,54 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
     EXPECT_EQ(messagesAbout(rig, words), 1);
     EXPECT_EQ(messagesAbout(rig, "saved again"), 0);
   }
+}
+
+// A disk of its own, a quarter of a megabyte, which only root may mount.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::filesystem::path& at) : at_(at) {
+    std::filesystem::create_directories(at);
+    isMounted_ = mount("tmpfs", at.c_str(), "tmpfs", 0, "size=256k") == 0;
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk() {
+    if (isMounted_) umount2(at_.c_str(), MNT_DETACH);
+  }
+
+  bool isMounted() const { return isMounted_; }
+  // Leaves it two pages of room, less than a write of the save takes.
+  void fill() const {
+    const int filler = open((at_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const std::string block(4096, 'x');
+    while (write(filler, block.data(), block.size()) > 0) {
+    }
+    ftruncate(filler, lseek(filler, 0, SEEK_CUR) - 2 * 4096);
+    close(filler);
+  }
+
+ private:
+  std::filesystem::path at_;
+  bool isMounted_ = false;
+};
+
+// A disk that is full is told so, even where a limit on the size of files is set that the save is
+// far from reaching.
+TEST(SavedStore, AFullDiskIsToldAsFullWhateverLimitIsSet) {
+  const ScratchFolder scratch;
+  const SmallDisk disk(scratch.path() / "disk");
+  if (!disk.isMounted()) GTEST_SKIP() << "a disk of its own takes root";
+  rig::Rig rig({.saveFolder = scratch.path() / "disk" / "brackmoor"});
+  rig.launch();
+  disk.fill();
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit far{100'000'000, before.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &far);
+  rig.set("TotalCoin", 5);
+  setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_FALSE(rig.store().isCommitted());
+  EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: the disk is full"), 1);
 }
 
 // Emptied by hand, or an older copy put in its place by a tool, while the game runs.

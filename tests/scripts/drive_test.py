@@ -159,8 +159,10 @@ class Drive(unittest.TestCase):
             # A sequence cut short reads as one mark; one that can never be right, a mark a byte.
             (b"say \xe2\x82 \xe2\x82\xac", f"say {mark} \u20ac"),
             (b"say \xc0\xaf \xed\xa0\x80 \xf4\x90", f"say {mark * 2} {mark * 3} {mark * 2}"),
-            # A NUL once ended the echo.
+            # A NUL once ended the echo, and cut a key or a file's name short.
             (b"say a\x00b \x00", "say a\x00b \x00"),
+            (b"set TotalCoin\x00x 99", "set TotalCoin\x00x 99"),
+            (b"shot picture\x00.png", "shot picture\x00.png"),
         ]
         lines = b"".join(line + b"\n" for line, _ in echoes)
         result = subprocess.run([DRIVE], input=lines, capture_output=True)

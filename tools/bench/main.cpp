@@ -44,7 +44,11 @@ int main(int argc, char** argv) {
       .program = "bench",
       .options = {
           {"--only", "TRIAL", "runs one trial alone: " + trialNames(),
-           [&](const std::string& name) { single = [=] { runTrial(name); }; }},
+           [&](const std::string& name) {
+             rig::require(std::ranges::find(kTrials, name, &Trial::name) != kTrials.end(),
+                          "there is no trial " + rig::excerpt(name));
+             single = [=] { runTrial(name); };
+           }},
           {"--first-frame", "", "shows the first frame and prints the time, for the trial start",
            [&](auto&) { single = showFirstFrame; }},
       }};

@@ -52,18 +52,22 @@ int main(int argc, char** argv) {
           {"--seed", "N", "seeds every random source",
            [&](auto& text) { rigOptions.seed = parseNumber<std::uint32_t>(text); }},
           {"--tap-interval", "SECONDS", "the seconds between two taps; more makes a slower player",
-           [&](auto& text) { tapInterval = parseNumber<double>(text); }},
+           [&](auto& text) {
+             tapInterval = parseNumber<double>(text);
+             rig::require(tapInterval > 0, "the seconds must be more than 0");
+           }},
           {"--no-upgrades", "", "buys no upgrades", [&](auto&) { campaign.buysUpgrades = false; }},
           {"--up-to", "LEVEL", "stops after that level, from 1 to 120",
-           [&](auto& text) { campaign.lastLevel = parseNumber<int>(text); }},
+           [&](auto& text) {
+             campaign.lastLevel = parseNumber<int>(text);
+             rig::require(campaign.lastLevel >= 1 && campaign.lastLevel <= game::kLastLevel,
+                          "the level must be from 1 to " + std::to_string(game::kLastLevel));
+           }},
           {"--levels", "FILE", "reads the level data from FILE in place of the shipped one",
            [&](auto& text) { rigOptions.levelsFile = text; }},
       }};
 
   return commandLine.run(argc, argv, [&] {
-    if (campaign.lastLevel < 1 || campaign.lastLevel > game::kLastLevel || tapInterval <= 0) {
-      throw std::invalid_argument("the level must be from 1 to 120, and the interval above 0");
-    }
     std::clog.rdbuf(nullptr);  // The game's own log would break up the table.
     rig::Rig rig(rigOptions);
     rig.launch();

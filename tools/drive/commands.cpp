@@ -79,6 +79,8 @@ void setValue(Rig& rig, const Words& words) {
 }  // namespace
 
 std::string answer(Rig& rig, const std::string& line) {
+  // The system would read a key or a file's name only up to a NUL in it.
+  require(line.find('\0') == std::string::npos, "bad command: " + excerpt(line));
   std::istringstream stream(line);
   const Words words(std::istream_iterator<std::string>(stream), {});
   require(!words.empty(), "empty command");

@@ -54,7 +54,10 @@ int main(int argc, char** argv) {
           {"--seed", "N", "seeds the outings, 1 unless given",
            [&](auto& value) { seed = rig::parseNumber<std::uint32_t>(value); }},
           {"--minutes", "M", "plays that many minutes of game time, 60 unless given",
-           [&](auto& value) { minutes = rig::parseNumber<double>(value); }},
+           [&](auto& value) {
+             minutes = rig::parseNumber<double>(value);
+             rig::require(minutes > 0, "the minutes must be more than 0");
+           }},
       }};
   return commandLine.run(argc, argv, [&] { return monkey::play(seed, minutes); });
 }

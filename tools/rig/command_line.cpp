@@ -14,28 +14,41 @@ std::string spelt(const Option& option) {
 
 }  // namespace
 
+// Every argument is read before any is taken, so that --help and a mistake are answered alike
+// wherever they stand.
 int CommandLine::run(int argc, char** argv, const std::function<int()>& body) const {
-  try {
-    for (int i = 1; i < argc; ++i) {
-      const std::string name = argv[i];
-      if (name == kHelp) {
-        std::cout << usage();
-        return 0;
-      }
-      const auto option = std::ranges::find(options, name, &Option::name);
-      if (option == options.end() || (!option->value.empty() && i + 1 == argc)) {
-        std::cerr << program << ": "
-                  << (option == options.end() ? "there is no option " + excerpt(name)
-                                              : name + " needs a value")
-                  << '\n'
-                  << usage();
-        return 2;
-      }
-      option->take(option->value.empty() ? std::string() : argv[++i]);
+  const auto refuse = [&](const std::string& why) {
+    std::cerr << program << ": " << why << '\n' << usage();
+    return 2;
+  };
+  std::vector<std::pair<const Option*, std::string>> given;
+  bool isHelpAsked = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (name == kHelp) {
+      isHelpAsked = true;
+      continue;
     }
+    const auto option = std::ranges::find(options, name, &Option::name);
+    if (option == options.end()) return refuse("there is no option " + excerpt(name));
+    if (!option->value.empty() && i + 1 == argc) return refuse(name + " needs a value");
+    given.emplace_back(&*option, option->value.empty() ? std::string() : argv[++i]);
+  }
+  if (isHelpAsked) {
+    std::cout << usage();
+    return 0;
+  }
+  for (const auto& [option, value] : given) {
+    try {
+      option->take(value);
+    } catch (const BadInput& wrong) {
+      return refuse(option->name + ": " + wrong.words());
+    }
+  }
+  try {
     return body();
   } catch (const std::exception& error) {
-    std::cerr << argv[0] << ": " << error.what() << '\n';
+    std::cerr << program << ": " << error.what() << '\n';
     return 1;
   }
 }

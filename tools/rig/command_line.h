@@ -53,9 +53,10 @@ struct CommandLine {
   std::string program;
   std::vector<Option> options;
 
-  // Reads the arguments and returns the body's exit status. What is thrown goes to standard error.
-  // --help prints the usage to standard output, and a wrong option to standard error; then the
-  // body is never run.
+  // Reads the arguments and returns the body's exit status. What the body throws goes to standard
+  // error, and ends it with 1. --help prints the usage to standard output and ends with 0; a wrong
+  // option, or a value that its `take` refuses with BadInput, prints why and the usage to standard
+  // error and ends with 2. Either way the body is never run.
   int run(int argc, char** argv, const std::function<int()>& body) const;
   // The usage line, and a line for each option.
   std::string usage() const;
