@@ -28,11 +28,15 @@ class RecordingSound : public engine::Sound {
   RecordingSound(std::filesystem::path resources, engine::Host& host)
       : resources_(std::move(resources)), host_(host) {}
 
-  void playEffect(std::string_view name) override { effects.push_back(checked(name)); }
+  void playEffect(std::string_view name) override {
+    if (isHeard(name)) effects.emplace_back(name);
+  }
   void pauseEffects() override { isPaused = true; }
   void resumeEffects() override { isPaused = false; }
   void stopEffects() override {}
-  void loopMusic(std::string_view name) override { music = checked(name); }
+  void loopMusic(std::string_view name) override {
+    if (isHeard(name)) music = name;
+  }
   void setEffectsVolume(float volume) override { effectsVolume = volume; }
   void setMusicVolume(float volume) override { musicVolume = volume; }
 
@@ -43,7 +47,9 @@ class RecordingSound : public engine::Sound {
   bool isPaused = false;
 
  private:
-  std::string checked(std::string_view name);
+  // A sound that is missing or damaged is reported. One that falls short of open files or memory
+  // is not heard, and is read again when it is next played.
+  bool isHeard(std::string_view name);
 
   std::filesystem::path resources_;
   engine::Host& host_;
