@@ -76,9 +76,7 @@ void setValue(Rig& rig, const Words& words) {
   require(rig.isSaved(), "cannot save " + excerpt(words[1]) + ": " + rig.whyNotSaved());
 }
 
-}  // namespace
-
-std::string answer(Rig& rig, const std::string& line) {
+std::string carryOut(Rig& rig, const std::string& line) {
   std::istringstream stream(line);
   const Words words(std::istream_iterator<std::string>(stream), {});
   require(!words.empty(), "empty command");
@@ -120,6 +118,16 @@ std::string answer(Rig& rig, const std::string& line) {
     require(false, "bad command: " + excerpt(line));
   }
   return "{}";
+}
+
+}  // namespace
+
+std::string answer(Rig& rig, const std::string& line) {
+  std::vector<engine::Shortage>& shortages = rig.host().shortages;
+  shortages.clear();
+  std::string told = carryOut(rig, line);
+  if (!shortages.empty()) throw shortages.front();
+  return told;
 }
 
 }  // namespace drive

@@ -43,6 +43,11 @@ void StrictHost::reportResource(std::string_view /*file*/, std::string_view prob
   throw Fault(std::string(problem));
 }
 
+void StrictHost::reportShortage(std::string_view file, std::string_view reason) {
+  LoggingHost::reportShortage(file, reason);
+  shortages.emplace_back(file, std::string(reason));
+}
+
 bool RecordingSound::isHeard(std::string_view name) {
   const auto [known, isNew] = known_.emplace(name);
   if (!isNew) return true;

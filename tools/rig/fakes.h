@@ -9,18 +9,23 @@
 #include "app/level_data.h"
 #include "desktop/stand_ins.h"
 #include "desktop/xml_files.h"
+#include "engine/fault.h"
 
 namespace rig {
 
-// A missing resource is a Fault, and the log is kept rather than printed.
+// A missing resource is a Fault, and the log is kept rather than printed. A resource that could not
+// be read for want of open files or memory is no fault: the game goes on without it.
 class StrictHost : public desktop::LoggingHost {
  public:
   using LoggingHost::LoggingHost;
 
   void log(std::string_view tag, std::string_view line) override;
   void reportResource(std::string_view file, std::string_view problem) override;
+  void reportShortage(std::string_view file, std::string_view reason) override;
 
   std::vector<std::string> lines;
+  // Every try that fell short.
+  std::vector<engine::Shortage> shortages;
 };
 
 class RecordingSound : public engine::Sound {
