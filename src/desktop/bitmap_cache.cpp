@@ -82,6 +82,19 @@ void BitmapCache::askAgain() {
   }
 }
 
+// What has copies was read before, and keeps them and its full size. What has none is made anew,
+// as no frame has asked for a copy of it.
+void BitmapCache::forgetUnreadable(std::string_view name) {
+  const auto known = entries_.find(name);
+  if (known == entries_.end()) return;
+  isSettled_ = false;
+  if (known->second.copies.empty()) {
+    entries_.erase(known);
+  } else {
+    known->second.isUnreadable = false;
+  }
+}
+
 long BitmapCache::framesAskedFor(Entry& entry, PixelSize size) {
   std::erase_if(entry.demands, [this](const Demand& old) { return old.until < frame_ - 1; });
   const auto found = std::ranges::find(entry.demands, size, &Demand::size);

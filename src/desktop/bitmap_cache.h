@@ -30,6 +30,9 @@ class BitmapCache {
   // Asks for all that the last frame asked for, in the same order, as the frame that has just
   // begun would. It is for a frame that is the same as the last, when that one was settled.
   void askAgain();
+  // Where the source gave nothing only for now, as where open files or memory ran short: it is
+  // asked again when the bitmap is next asked for, and until then the frame is not settled.
+  void forgetUnreadable(std::string_view name);
 
  private:
   struct Copy {

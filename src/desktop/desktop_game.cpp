@@ -1,6 +1,7 @@
 #include "desktop/desktop_game.h"
 
 #include <chrono>
+#include <ranges>
 #include <thread>
 
 #include "desktop/lost_display.h"
@@ -73,15 +74,28 @@ void DesktopGame::runFrame(double seconds) {
 // Once a run is enough: the game goes on, and what mends one file mends them all.
 void DesktopGame::TellingHost::reportResource(std::string_view file, std::string_view problem) {
   LoggingHost::reportResource(file, problem);
-  if (!std::exchange(hasTold_, true)) untold_ = file;
+  if (std::exchange(hasToldOfDamage_, true)) return;
+  untold_.push_back("A file of the game, " + std::string(file) +
+                    ", is missing or damaged. The game goes on without it; reinstalling the game "
+                    "mends it.");
 }
 
+// Nothing is wrong with the file, so reinstalling would not help. Once a run is enough here too,
+// as what runs short falls on one file after another.
+void DesktopGame::TellingHost::reportShortage(std::string_view file, std::string_view reason) {
+  LoggingHost::reportShortage(file, reason);
+  if (std::exchange(hasToldOfShortage_, true)) return;
+  untold_.push_back("A file of the game, " + std::string(file) +
+                    ", cannot be read: " + std::string(reason) +
+                    ". The game goes on without it, and tries again when it next needs it.");
+}
+
+// Each box opens over the last, so they are opened last first, to be read in the order found.
 void DesktopGame::TellingHost::tellPlayer() {
-  if (untold_.empty()) return;
-  engine::showNotice("A file of the game, " + std::exchange(untold_, {}) +
-                         ", is missing or damaged. The game goes on without it; reinstalling the "
-                         "game mends it.",
-                     "Game files");
+  const std::vector<std::string> notices = std::exchange(untold_, {});
+  for (const std::string& notice : notices | std::views::reverse) {
+    engine::showNotice(notice, "Game files");
+  }
 }
 
 // SDL reports the first finger on a touch screen as the mouse too.

@@ -34,17 +34,20 @@ class DesktopGame {
     std::time_t now() const override { return std::time(nullptr); }
   };
 
-  // Logs each resource that is missing or damaged, and tells the player of the first.
+  // Logs each resource that is missing or damaged, or that could not be read for want of open
+  // files or memory, and tells the player of the first of each.
   class TellingHost : public LoggingHost {
    public:
     using LoggingHost::LoggingHost;
     void reportResource(std::string_view file, std::string_view problem) override;
+    void reportShortage(std::string_view file, std::string_view reason) override;
     // A file is found wanting as a node is built or a frame painted, so it is told after.
     void tellPlayer();
 
    private:
-    std::string untold_;
-    bool hasTold_ = false;
+    std::vector<std::string> untold_;
+    bool hasToldOfDamage_ = false;
+    bool hasToldOfShortage_ = false;
   };
 
   void handle(const SDL_Event& event);

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "desktop/system_refusals.h"
+#include "engine/fault.h"
 #include "engine/text.h"
 
 namespace desktop {
@@ -26,9 +28,13 @@ FileBytes damaged(std::string problem) {
   return {.state = FileState::Damaged, .problem = std::move(problem)};
 }
 
-FileBytes failed() {
-  if (errno == ENOENT || errno == ENOTDIR) return {.problem = "the file is missing"};
-  return damaged(std::strerror(errno));
+FileBytes failed(const std::filesystem::path& file) {
+  const int error = errno;
+  if (error == ENOENT || error == ENOTDIR) return {.problem = "the file is missing"};
+  if (error == EMFILE || error == ENFILE || error == ENOMEM) {
+    throw engine::Shortage(file, systemReason(error));
+  }
+  return damaged(std::strerror(error));
 }
 
 // Until the end, or until there is more than `largest`: the file may have grown since it was
@@ -54,12 +60,12 @@ FileBytes readFile(const std::filesystem::path& file, std::size_t largest) {
   // the open file, not the name, which may point elsewhere by then.
   const Descriptor descriptor{open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
   struct stat status {};
-  if (descriptor.number < 0 || fstat(descriptor.number, &status) != 0) return failed();
+  if (descriptor.number < 0 || fstat(descriptor.number, &status) != 0) return failed(file);
   if (!S_ISREG(status.st_mode)) return damaged("not a regular file");
   const auto tooLarge = [&] { return damaged(engine::format("larger than %zu bytes", largest)); };
   if (static_cast<std::uintmax_t>(status.st_size) > largest) return tooLarge();
   FileBytes read{.state = FileState::Whole};
-  if (!readAll(descriptor.number, status.st_size, largest, read.bytes)) return failed();
+  if (!readAll(descriptor.number, status.st_size, largest, read.bytes)) return failed(file);
   if (read.bytes.size() > largest) return tooLarge();
   return read;
 }

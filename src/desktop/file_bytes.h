@@ -2,6 +2,9 @@
 // window's place. A folder, a named pipe or a device in its place would crash, hang or fill the
 // memory of a reader that trusts the name, so only a regular file is read, and only up to a size
 // that the caller sets for its kind.
+//
+// Where the process or the system has no descriptor left, or the kernel no memory, the file may
+// well be whole: that throws an engine::Shortage rather than calling it damaged.
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,7 @@
 #include "desktop/mixer_sound.h"
 
+#include "engine/fault.h"
+
 namespace desktop {
 namespace {
 
@@ -60,7 +62,15 @@ void MixerSound::playEffect(std::string_view name) {
   const auto [entry, isNew] = effects_.try_emplace(std::string(name));
   auto& effect = entry->second;
   if (isNew) {
-    const FileBytes read = readSound(resources_ / name);
+    FileBytes read;
+    try {
+      read = readSound(resources_ / name);
+    } catch (const engine::Shortage& shortage) {
+      // Read again when it is next played.
+      effects_.erase(entry);
+      host_.reportShortage(name, shortage.reason());
+      return;
+    }
     if (read.state == FileState::Whole) {
       effect.reset(
           Mix_LoadWAV_RW(SDL_RWFromConstMem(read.bytes.data(), std::ssize(read.bytes)), 1));
@@ -91,7 +101,14 @@ void MixerSound::loopMusic(std::string_view name) {
   if (!isOpen_) return;
   // Music is decoded as it plays, from bytes that must last as long.
   music_.reset();
-  FileBytes read = readSound(resources_ / name);
+  FileBytes read;
+  try {
+    read = readSound(resources_ / name);
+  } catch (const engine::Shortage& shortage) {
+    // Silent until the music is next looped, which reads it again.
+    host_.reportShortage(name, shortage.reason());
+    return;
+  }
   musicBytes_ = std::move(read.bytes);
   if (read.state == FileState::Whole) {
     music_.reset(

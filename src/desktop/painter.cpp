@@ -4,6 +4,7 @@
 #include <span>
 
 #include "desktop/png_reader.h"
+#include "engine/fault.h"
 
 namespace desktop {
 namespace {
@@ -326,11 +327,20 @@ Bitmap& Painter::dotOf(Color color) {
 void Painter::add(const Drawing& drawing, Color color) { add(stampOf(drawing, 0), dotOf(color)); }
 
 void Painter::add(const Drawing& drawing, const Picture* picture) {
-  add(stampOf(drawing, 0), drawing.isParticle, picture->name, [&] {
-    auto bitmap = readPng(resources_ / picture->name);
-    if (!bitmap) host_.reportResource(picture->name, "unreadable picture " + picture->name);
-    return bitmap;
+  bool isShort = false;
+  add(stampOf(drawing, 0), drawing.isParticle, picture->name, [&]() -> std::optional<Bitmap> {
+    try {
+      auto bitmap = readPng(resources_ / picture->name);
+      if (!bitmap) host_.reportResource(picture->name, "unreadable picture " + picture->name);
+      return bitmap;
+    } catch (const engine::Shortage& shortage) {
+      isShort = true;
+      host_.reportShortage(picture->name, shortage.reason());
+      return std::nullopt;
+    }
   });
+  // Read again in the next frame.
+  if (isShort) bitmaps_.forgetUnreadable(picture->name);
 }
 
 void Painter::add(const Drawing& drawing, const TextBlock* block) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iostream>
+#include <set>
 
 #include "engine/ports.h"
 
@@ -17,6 +18,12 @@ class LoggingHost : public engine::Host {
   void reportResource(std::string_view /*file*/, std::string_view problem) override {
     log("resources", problem);
   }
+  // A file may fall short on every try, as often as each frame, so each is logged once.
+  void reportShortage(std::string_view file, std::string_view reason) override {
+    if (shortOf_.emplace(file).second) {
+      log("resources", "cannot read " + std::string(file) + ": " + std::string(reason));
+    }
+  }
   void callStatic(std::string_view, std::string_view method, std::string_view,
                   std::string_view argument) override {
     log("host", std::string(method) + '(' + std::string(argument) + ')');
@@ -26,6 +33,7 @@ class LoggingHost : public engine::Host {
 
  private:
   std::filesystem::path folder_;
+  std::set<std::string, std::less<>> shortOf_;
 };
 
 class LoggingPush : public engine::Push {

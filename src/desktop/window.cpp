@@ -229,7 +229,12 @@ engine::Vec2 inDesignSpace(SDL_Point point, PixelSize window, float ratio) {
 }
 
 Surface readIcon(const std::filesystem::path& file) {
-  const FileBytes read = readFile(file, kLargestIcon);
+  FileBytes read;
+  try {
+    read = readFile(file, kLargestIcon);
+  } catch (const engine::Shortage&) {
+    return Surface{};
+  }
   if (read.state != engine::FileState::Whole) return Surface{};
   return Surface{IMG_Load_RW(SDL_RWFromConstMem(read.bytes.data(), std::ssize(read.bytes)), 1)};
 }

@@ -25,7 +25,8 @@ struct Display {
 // ratio between bands. Outside the design space for a point in a band.
 engine::Vec2 inDesignSpace(SDL_Point point, PixelSize window, float ratio);
 
-// The window's icon; nothing where the file is no whole picture, which costs only the icon.
+// The window's icon; nothing where the file is no whole picture or cannot be read for now, which
+// costs only the icon.
 Surface readIcon(const std::filesystem::path& file);
 
 // How far the window manager's frame reaches out from each side of a window, in points.

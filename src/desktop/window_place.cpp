@@ -5,6 +5,7 @@
 
 #include "desktop/durable_files.h"
 #include "desktop/file_bytes.h"
+#include "engine/fault.h"
 
 namespace desktop {
 
@@ -15,7 +16,12 @@ constexpr std::size_t kLargestFile = 4096;
 
 // A line a value: "width 1200".
 std::optional<WindowPlace> readWindowPlace(const fs::path& file) {
-  const FileBytes read = readFile(file, kLargestFile);
+  FileBytes read;
+  try {
+    read = readFile(file, kLargestFile);
+  } catch (const engine::Shortage&) {
+    return std::nullopt;
+  }
   if (read.state != engine::FileState::Whole) return std::nullopt;
   std::istringstream in(read.bytes);
   std::map<std::string, int> values;

@@ -19,7 +19,7 @@ struct WindowPlace {
   int lastHeight = 720;
 };
 
-// Nothing when the file is missing or does not read as a place.
+// Nothing when the file is missing, cannot be read for now or does not read as a place.
 std::optional<WindowPlace> readWindowPlace(const std::filesystem::path& file);
 // Quietly does nothing when it cannot: a window of the usual size is no loss.
 void writeWindowPlace(const std::filesystem::path& file, const WindowPlace& place);

@@ -29,6 +29,9 @@ const Property* ParticleEffect::listOf(std::string_view file) {
       throw Fault(std::string(file) + ": no picture is named");
     }
     return &list;
+  } catch (const Shortage& shortage) {
+    director().ports().host.reportShortage(file, shortage.reason());
+    return nullptr;
   } catch (const Fault& fault) {
     resources.report(file, fault.what());
     return nullptr;

@@ -11,6 +11,7 @@ namespace engine {
 class ParticleEffect : public Node {
  public:
   // It starts at once. A file that cannot be read is reported once, and the effect shows nothing.
+  // One that could not be read for want of open files or memory is read again by the next effect.
   explicit ParticleEffect(std::string_view file);
 
   void setPicture(std::string_view name);

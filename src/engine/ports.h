@@ -38,7 +38,8 @@ enum class FileState { Missing, Damaged, Whole };
 class Files {
  public:
   virtual ~Files() = default;
-  // Throws a Fault that names the file when it is missing or does not parse.
+  // Throws a Fault that names the file when it is missing or does not parse. Both this and
+  // `pictureFile` throw a Shortage where open files or memory run out as the file is read.
   virtual Property readPropertyList(std::string_view name) = 0;
   // What a fault in the data of a list calls its file: the name, or the file read in its place.
   virtual std::string fileName(std::string_view name) const { return std::string(name); }
@@ -98,6 +99,10 @@ class Host {
   // A resource that is missing or unreadable: its file's name, and what is wrong with it. The game
   // goes on without it if this returns.
   virtual void reportResource(std::string_view file, std::string_view problem) = 0;
+  // A resource that could not be read for want of open files or memory, such as "too many open
+  // files". The game goes on without it, and tries again when it next needs it, so the same file
+  // may be reported on every try.
+  virtual void reportShortage(std::string_view file, std::string_view reason) = 0;
   virtual void callStatic(std::string_view className, std::string_view method,
                           std::string_view signature, std::string_view argument) = 0;
   virtual void openLink(std::string_view link) = 0;

@@ -1,5 +1,9 @@
 #include "engine/resources.h"
 
+#include <optional>
+
+#include "engine/fault.h"
+
 namespace engine {
 namespace {
 
@@ -8,16 +12,32 @@ constexpr std::string_view kPictureSizes = "Pictures.plist";
 }  // namespace
 
 const Picture& Resources::picture(std::string_view name) {
-  if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
-  Picture picture{.name = std::string(name)};
-  const Property* size = propertyList(kPictureSizes).find(name);
-  const FileState file = size ? files_.pictureFile(name) : FileState::Missing;
-  if (file == FileState::Whole) {
-    picture.size = {static_cast<float>(size->number("width", 0)),
-                    static_cast<float>(size->number("height", 0))};
+  if (const auto known = pictures_.find(name);
+      known != pictures_.end() && !unread_.contains(name)) {
+    return known->second;
   }
-  // Kept before it is reported, since a host may throw.
-  const Picture& kept = pictures_.emplace(name, picture).first->second;
+  Picture picture{.name = std::string(name)};
+  FileState file = FileState::Missing;
+  std::optional<Shortage> shortage;
+  try {
+    const Property* size = propertyList(kPictureSizes).find(name);
+    if (size) file = files_.pictureFile(name);
+    if (file == FileState::Whole) {
+      picture.size = {static_cast<float>(size->number("width", 0)),
+                      static_cast<float>(size->number("height", 0))};
+    }
+  } catch (const Shortage& caught) {
+    shortage = caught;
+  }
+  // Kept before it is reported, since a host may throw. One that was unread keeps its place as it
+  // is read again, since what shows it points at it.
+  const Picture& kept = pictures_.insert_or_assign(picture.name, picture).first->second;
+  if (shortage) {
+    unread_.insert(kept.name);
+    host_.reportShortage(shortage->file().filename().string(), shortage->reason());
+    return kept;
+  }
+  unread_.erase(kept.name);
   if (file != FileState::Whole) {
     report(kept.name,
            (file == FileState::Missing ? "missing picture " : "damaged picture ") + kept.name);

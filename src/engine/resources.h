@@ -11,7 +11,8 @@ class Resources {
  public:
   Resources(Files& files, Host& host) : files_(files), host_(host) {}
 
-  // A picture whose file is missing or damaged is reported and has no size.
+  // A picture whose file is missing or damaged is reported and has no size. So has one that could
+  // not be read for want of open files or memory, until it is asked for once they are to be had.
   const Picture& picture(std::string_view name);
   const Property& propertyList(std::string_view name);
   // Tells the host of a resource that is missing or unreadable, the first time only.
@@ -21,6 +22,8 @@ class Resources {
   Files& files_;
   Host& host_;
   ByName<Picture> pictures_;
+  // Pictures that are kept without a size only until they are next asked for.
+  std::set<std::string, std::less<>> unread_;
   ByName<Property> lists_;
   std::set<std::string, std::less<>> reported_;
 };

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/director.h"
+#include "failing_open.h"
 #include "rig/controls.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
@@ -143,6 +144,20 @@ TEST(DesktopGameResources, AMissingOrDamagedFileIsToldOnScreenOnceARunAndPlayGoe
   window.wait(1.5);
   EXPECT_TRUE(window.hasLayer("MainLevelScreen_Popup"));
   EXPECT_EQ(told(), 0);
+}
+
+// Nothing is wrong with the file, so reinstalling would not help.
+TEST(DesktopGameResources, AFileThatCannotBeOpenedForWantOfDescriptorsIsToldAsThat) {
+  const FailingOpen failing("MLS_Setting.png", EMFILE);
+  SpoiltGame spoilt({}, {});
+  InWindow& window = spoilt.window;
+  ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Game files"); }, 10));
+  EXPECT_TRUE(window.showsText(
+      "A file of the game, MLS_Setting.png, cannot be read: too many open files. The game goes on "
+      "without it, and tries again when it next needs it."));
+  EXPECT_FALSE(std::ranges::any_of(window.shown(), [](const rig::Shown& one) {
+    return one.text.find("reinstall") != std::string::npos;
+  }));
 }
 
 // The notice that tells of it is then without its own panel's picture.

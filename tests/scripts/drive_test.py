@@ -85,7 +85,8 @@ class Drive(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
     def playing(self, *options):
-        """A driver read answer by answer, so that a command may follow what was shown."""
+        """A driver read answer by answer, so that a command may follow what was shown. Its process
+        is `ask.process`."""
         pipes = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE, "text": True}
         drive = self.enterContext(subprocess.Popen([DRIVE, *options], **pipes))
 
@@ -93,6 +94,7 @@ class Drive(unittest.TestCase):
             print(command, file=drive.stdin, flush=True)
             return json.loads(drive.stdout.readline())
 
+        ask.process = drive
         return ask
 
     def test_answers_each_line_before_it_is_given_the_next(self):
@@ -248,15 +250,56 @@ class Drive(unittest.TestCase):
 
                 result = run(script, "--save", trial, limit=limit)
                 if result.returncode != 0:
-                    self.assertIn("too many open files", result.stderr)
+                    # Only the save, which the game cannot start without, ends it; a game file that
+                    # cannot be opened is gone without.
+                    self.assertRegex(result.stderr, "Your saved game, .*, cannot be read: too many "
+                                                    "open files")
                     self.assertEqual(answers("get TotalCoin", "--save", trial), [{"value": 7}])
                     continue
-                *_, saving, _, scene = [json.loads(line) for line in result.stdout.splitlines()]
+                *played, saving, _, scene = map(json.loads, result.stdout.splitlines())
+                for told in filter(None, played):
+                    self.assertRegex(told["error"], "^cannot read .+: too many open files$")
                 told = " ".join(node.get("text", "") for node in scene["nodes"])
                 self.assertFalse("itself is saved" in told and "cannot be saved" in told, told)
                 self.assertEqual("cannot be saved" in told, saving != {}, told)
                 kept = answers("get TotalCoin", "--save", trial)
                 self.assertEqual(kept, [{"value": 7 if saving else 9}])
+
+    @unittest.skipIf(SANITIZED, "the sanitizers need files of their own to look at memory")
+    def test_a_game_file_with_no_file_left_to_open_is_an_error_and_is_read_when_next_needed(self):
+        ask = self.playing()
+        self.assertEqual(ask("get TotalCoin"), {"value": 0})
+        process = ask.process.pid
+        usual, most = resource.prlimit(process, resource.RLIMIT_NOFILE)
+
+        def no_file_left():
+            used = {int(name) for name in os.listdir(f"/proc/{process}/fd")}
+            lowest_free = min(set(range(len(used) + 1)) - used)
+            resource.prlimit(process, resource.RLIMIT_NOFILE, (lowest_free, most))
+
+        def files_again():
+            resource.prlimit(process, resource.RLIMIT_NOFILE, (usual, most))
+
+        # The level data, which the game cannot start without.
+        no_file_left()
+        launched = ask("launch")
+        self.assertRegex(launched.get("error", ""),
+                         "^cannot read .*/Customer_Item_Marlowick.plist: too many open files$")
+        self.assertEqual(ask("scene")["layers"], [])
+        files_again()
+        self.assertEqual([ask("launch"), ask("wait 8")], [{}, {}])
+        self.assertEqual(ask("scene")["layers"], ["MainLevelScreen"])
+
+        # The kitchen's pictures, which it can go without.
+        no_file_left()
+        opened = ask("level 1 1")
+        self.assertEqual(opened, {"error": "cannot read PA1_Back_BG.png: too many open files"})
+        scene = ask("scene")
+        self.assertEqual(scene["layers"], ["PlayArea_1"])
+        self.assertEqual(pictures(scene, "PA1_Back_BG.png"), [])
+        files_again()
+        self.assertEqual(ask("level 1 1"), {})
+        self.assertEqual(len(pictures(ask("scene"), "PA1_Back_BG.png")), 1)
 
     def test_the_first_visits_second_customer_hurries_off_and_then_calls_the_next(self):
         # Its pasta ends the lesson. It sets off 0.7 s after the serve: to the right at once, off in

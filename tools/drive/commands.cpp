@@ -76,9 +76,7 @@ void setValue(Rig& rig, const Words& words) {
   require(rig.isSaved(), "cannot save " + excerpt(words[1]) + ": " + rig.whyNotSaved());
 }
 
-}  // namespace
-
-std::string answer(Rig& rig, const std::string& line) {
+std::string carryOut(Rig& rig, const std::string& line) {
   // The system would read a key or a file's name only up to a NUL in it.
   require(line.find('\0') == std::string::npos, "bad command: " + excerpt(line));
   std::istringstream stream(line);
@@ -122,6 +120,16 @@ std::string answer(Rig& rig, const std::string& line) {
     require(false, "bad command: " + excerpt(line));
   }
   return "{}";
+}
+
+}  // namespace
+
+std::string answer(Rig& rig, const std::string& line) {
+  std::vector<engine::Shortage>& shortages = rig.host().shortages;
+  shortages.clear();
+  std::string told = carryOut(rig, line);
+  if (!shortages.empty()) throw shortages.front();
+  return told;
 }
 
 }  // namespace drive

@@ -6,6 +6,7 @@
 
 #include "drive/commands.h"
 #include "drive/json.h"
+#include "engine/fault.h"
 #include "rig/command_line.h"
 
 namespace drive {
@@ -24,7 +25,8 @@ std::string errorJson(const std::exception& error) {
   return "{\"error\": " + jsonText(rig::excerpt(bad ? bad->words() : error.what())) + '}';
 }
 
-// A fault of the game is not caught here: it ends the run.
+// A fault of the game is not caught here: it ends the run. A game file that could not be read for
+// want of open files or memory is no fault of the game's.
 int play(const rig::Options& options) {
   Rig rig(options);
   for (std::string line; std::getline(std::cin, line);) {
@@ -34,6 +36,8 @@ int play(const rig::Options& options) {
       std::cout << errorJson(error) << std::endl;
     } catch (const std::system_error& error) {
       std::cout << errorJson(error) << std::endl;
+    } catch (const engine::Shortage& shortage) {
+      std::cout << errorJson(shortage) << std::endl;
     }
   }
   return 0;

@@ -43,14 +43,27 @@ void StrictHost::reportResource(std::string_view /*file*/, std::string_view prob
   throw Fault(std::string(problem));
 }
 
-std::string RecordingSound::checked(std::string_view name) {
-  const FileState file =
-      known_.emplace(name).second ? desktop::readSound(resources_ / name).state : FileState::Whole;
-  if (file != FileState::Whole) {
-    host_.reportResource(name, (file == FileState::Missing ? "missing sound " : "damaged sound ") +
-                                   std::string(name));
+void StrictHost::reportShortage(std::string_view file, std::string_view reason) {
+  LoggingHost::reportShortage(file, reason);
+  shortages.emplace_back(file, std::string(reason));
+}
+
+bool RecordingSound::isHeard(std::string_view name) {
+  const auto [known, isNew] = known_.emplace(name);
+  if (!isNew) return true;
+  try {
+    const FileState file = desktop::readSound(resources_ / name).state;
+    if (file != FileState::Whole) {
+      host_.reportResource(
+          name,
+          (file == FileState::Missing ? "missing sound " : "damaged sound ") + std::string(name));
+    }
+  } catch (const Shortage& shortage) {
+    known_.erase(known);
+    host_.reportShortage(name, shortage.reason());
+    return false;
   }
-  return std::string(name);
+  return true;
 }
 
 bool ScriptedAds::isReady(std::string_view placement) const {

@@ -9,18 +9,23 @@
 #include "app/level_data.h"
 #include "desktop/stand_ins.h"
 #include "desktop/xml_files.h"
+#include "engine/fault.h"
 
 namespace rig {
 
-// A missing resource is a Fault, and the log is kept rather than printed.
+// A missing resource is a Fault, and the log is kept rather than printed. A resource that could not
+// be read for want of open files or memory is no fault: the game goes on without it.
 class StrictHost : public desktop::LoggingHost {
  public:
   using LoggingHost::LoggingHost;
 
   void log(std::string_view tag, std::string_view line) override;
   void reportResource(std::string_view file, std::string_view problem) override;
+  void reportShortage(std::string_view file, std::string_view reason) override;
 
   std::vector<std::string> lines;
+  // Every try that fell short.
+  std::vector<engine::Shortage> shortages;
 };
 
 class RecordingSound : public engine::Sound {
@@ -28,11 +33,15 @@ class RecordingSound : public engine::Sound {
   RecordingSound(std::filesystem::path resources, engine::Host& host)
       : resources_(std::move(resources)), host_(host) {}
 
-  void playEffect(std::string_view name) override { effects.push_back(checked(name)); }
+  void playEffect(std::string_view name) override {
+    if (isHeard(name)) effects.emplace_back(name);
+  }
   void pauseEffects() override { isPaused = true; }
   void resumeEffects() override { isPaused = false; }
   void stopEffects() override {}
-  void loopMusic(std::string_view name) override { music = checked(name); }
+  void loopMusic(std::string_view name) override {
+    if (isHeard(name)) music = name;
+  }
   void setEffectsVolume(float volume) override { effectsVolume = volume; }
   void setMusicVolume(float volume) override { musicVolume = volume; }
 
@@ -43,7 +52,9 @@ class RecordingSound : public engine::Sound {
   bool isPaused = false;
 
  private:
-  std::string checked(std::string_view name);
+  // A sound that is missing or damaged is reported. One that falls short of open files or memory
+  // is not heard, and is read again when it is next played.
+  bool isHeard(std::string_view name);
 
   std::filesystem::path resources_;
   engine::Host& host_;

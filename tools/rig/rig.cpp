@@ -6,6 +6,7 @@
 #include "app/restaurants.h"
 #include "app/routes.h"
 #include "app/shared_state.h"
+#include "engine/fault.h"
 
 namespace rig {
 namespace {
@@ -47,7 +48,13 @@ void Rig::defineLevel(int level, int subLevel, game::LevelData data) {
 void Rig::launch() {
   makeDirector();
   application_ = brackmoor_start();
-  application_->launch();
+  try {
+    application_->launch();
+  } catch (const Shortage&) {
+    // Not launched: the level data, say, could not be read just now. Another launch tries again.
+    application_ = nullptr;
+    throw;
+  }
   settle();
 }
 

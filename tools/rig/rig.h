@@ -42,6 +42,7 @@ class Rig : public Controls {
   // Whether the level data that the game has read has an entry for the sub-level, sound or not.
   bool hasLevelData(int level, int subLevel) const;
   // Starts the game, as a new process would if it is running already. The splash screen shows.
+  // Throws a Shortage, and is not launched, where a file that it needs cannot be read for now.
   void launch();
   bool isLaunched() const { return application_ != nullptr; }
   engine::Application& application() { return *application_; }

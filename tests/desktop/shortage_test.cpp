@@ -1,0 +1,189 @@
+// Game files that cannot be read for want of descriptors or memory. Nothing is wrong with them, so
+// they are not reported as damaged: the game goes on without them as it can, says what ran short,
+// and reads them when they are next needed.
+#include <gmock/gmock.h>
+
+#include <cerrno>
+
+#include "desktop/mixer_sound.h"
+#include "desktop/painter.h"
+#include "desktop/software_canvas.h"
+#include "desktop/window.h"
+#include "desktop/window_place.h"
+#include "engine/fault.h"
+#include "engine/particle_effect.h"
+#include "engine/sprite.h"
+#include "failing_open.h"
+#include "rig/rig.h"
+#include "scratch_folder.h"
+
+namespace desktop {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// What the system answers, and what the game then tells.
+struct Shortfall {
+  int error;
+  const char* told;
+};
+
+const Shortfall kShortfalls[] = {
+    {EMFILE, "too many open files"},
+    {ENFILE, "too many open files in system"},
+    {ENOMEM, "cannot allocate memory"},
+};
+
+// Asks for the file in the same setting each time, and tells whether it had it.
+using Need = std::function<bool()>;
+
+bool drawsParticles() {
+  return std::ranges::any_of(engine::director().drawings(), &engine::Drawing::isParticle);
+}
+
+// A painter of its own on a frame of its own, which shows the picture or nothing.
+Need paints(rig::Rig& rig, const char* name) {
+  struct Painting {
+    Painting(engine::Host& host, const char* name)
+        : painter(std::make_unique<SoftwareCanvas>(*frame.surface()), rig::resourceFolder(),
+                  typesetter, host),
+          picture{name, {300, 200}} {}
+
+    Typesetter typesetter{rig::resourceFolder() / "Font.ttf"};
+    Bitmap frame{{1024, 768}};
+    Painter painter;
+    engine::Picture picture;
+    engine::Drawing drawing{
+        .content = &picture, .size = picture.size, .transform = {.origin = {100, 100}}};
+  };
+  const auto painting = std::make_shared<Painting>(rig.host(), name);
+  return [painting] {
+    painting->painter.paint({painting->drawing});
+    const std::span pixels(painting->frame.pixels(), painting->frame.size().area());
+    return std::ranges::any_of(pixels, [](Uint32 pixel) { return (pixel & 0xffffff) != 0; });
+  };
+}
+
+TEST(Shortage, AFileThatTheGameCanGoWithoutIsToldAsAShortageAndReadWhenNextNeeded) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const struct {
+    const char* file;
+    std::function<Need(rig::Rig&)> setUp;
+  } readers[] = {
+      {"BlackBG_2.png",
+       [](rig::Rig& rig) {
+         engine::Node& scene = rig.emptyScene();
+         return [&scene] {
+           return engine::addSprite(scene, "BlackBG_2.png", {}).size() != engine::Size{};
+         };
+       }},
+      // At the launch, for the first picture shown.
+      {"Pictures.plist",
+       [](rig::Rig& rig) {
+         return [&rig] {
+           return engine::addSprite(rig.emptyScene(), "BlackBG_2.png", {}).size() != engine::Size{};
+         };
+       }},
+      {"CoinTail.plist",
+       [](rig::Rig& rig) {
+         engine::Node& scene = rig.emptyScene();
+         return [&rig, &scene] {
+           engine::addParticles(scene, "CoinTail.plist", {512, 384});
+           rig.wait(0.1);
+           return drawsParticles();
+         };
+       }},
+      {"MS_Title.png", [](rig::Rig& rig) { return paints(rig, "MS_Title.png"); }},
+      {"served.wav",
+       [](rig::Rig& rig) {
+         return [&rig] {
+           rig.sound().playEffect("served.wav");
+           return !rig.takeSounds().empty();
+         };
+       }},
+      {"served.wav",
+       [](rig::Rig& rig) {
+         const auto sound = std::make_shared<MixerSound>(rig::resourceFolder(), rig.host());
+         return [sound] {
+           Mix_HaltChannel(-1);
+           sound->playEffect("served.wav");
+           return Mix_Playing(-1) > 0;
+         };
+       }},
+      {"Quillorn_BG.mp3",
+       [](rig::Rig& rig) {
+         const auto sound = std::make_shared<MixerSound>(rig::resourceFolder(), rig.host());
+         return [sound] {
+           sound->loopMusic("Quillorn_BG.mp3");
+           return Mix_PlayingMusic() != 0;
+         };
+       }},
+  };
+  for (const auto& [file, setUp] : readers) {
+    for (const auto& [error, told] : kShortfalls) {
+      SCOPED_TRACE(std::string(file) + ", " + told);
+      rig::Rig rig;
+      const Need need = setUp(rig);
+      {
+        const FailingOpen failing(file, error);
+        bool isHad = true;
+        EXPECT_NO_THROW(isHad = need());
+        EXPECT_FALSE(isHad);
+      }
+      const std::vector<std::string>& logged = rig.host().lines;
+      EXPECT_THAT(logged,
+                  testing::Contains(HasSubstr("cannot read " + std::string(file) + ": " + told)));
+      EXPECT_THAT(logged, testing::Each(Not(HasSubstr("damaged"))));
+      EXPECT_TRUE(need());
+    }
+  }
+}
+
+// The game cannot start without its font or its level data.
+TEST(Shortage, AFileThatTheGameCannotStartWithoutStopsItAsAShortageAndIsReadAtTheNextStart) {
+  const struct {
+    const char* file;
+    std::function<void(std::optional<rig::Rig>&)> start;
+  } starts[] = {
+      {"Font.ttf", [](std::optional<rig::Rig>& rig) { rig.emplace(); }},
+      {"Customer_Item_Marlowick.plist",
+       [](std::optional<rig::Rig>& rig) {
+         if (!rig) rig.emplace();
+         rig->launch();
+       }},
+  };
+  for (const auto& [file, start] : starts) {
+    for (const auto& [error, told] : kShortfalls) {
+      SCOPED_TRACE(std::string(file) + ", " + told);
+      std::optional<rig::Rig> rig;
+      {
+        const FailingOpen failing(file, error);
+        EXPECT_THAT([&] { start(rig); },
+                    testing::ThrowsMessage<engine::Fault>(testing::AllOf(
+                        testing::StartsWith("cannot read "),
+                        HasSubstr(std::string(file) + ": " + told), Not(HasSubstr("damaged")))));
+      }
+      EXPECT_FALSE(rig && rig->isLaunched());
+      EXPECT_NO_THROW(start(rig));
+    }
+  }
+}
+
+// Neither is reported where it is missing or damaged either.
+TEST(Shortage, TheWindowOpensWithoutItsIconOrItsPlace) {
+  const ScratchFolder config;
+  writeWindowPlace(config.path() / "window", {});
+  for (const auto& [error, told] : kShortfalls) {
+    SCOPED_TRACE(told);
+    {
+      const FailingOpen failing("Window_Icon.png", error);
+      EXPECT_FALSE(readIcon(rig::resourceFolder() / "Window_Icon.png"));
+    }
+    const FailingOpen failing("window", error);
+    EXPECT_FALSE(readWindowPlace(config.path() / "window").has_value());
+  }
+}
+
+}  // namespace
+}  // namespace desktop
