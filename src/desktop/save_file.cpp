@@ -295,12 +295,17 @@ SaveOutcome written(const fs::path& file, const Database& database, const SavedV
 
 // Puts the draft at the file's path where `replacing` lets it: where no file may stand there, the
 // name is taken only if it is free, with no moment at which another file could be written over.
+// The journal of what stood there goes first, as it would be played into the new file; but only
+// that of a file that may be replaced.
 int putInPlace(const fs::path& draft, const fs::path& file, const Replacing& replacing) {
   using What = Replacing::What;
-  if (replacing.what == What::That) {
-    const std::optional<FileIdentity> standing = identityAt(file, false);
-    if (standing && standing != replacing.that) return EEXIST;
+  const std::optional<FileIdentity> standing = identityAt(file, false);
+  if (replacing.what != What::Anything && standing &&
+      (replacing.what == What::Nothing || standing != replacing.that)) {
+    return EEXIST;
   }
+  std::error_code ignored;
+  fs::remove(saved_files::journalOf(file.string()), ignored);
   if (replacing.what != What::Nothing) return rename(draft.c_str(), file.c_str()) == 0 ? 0 : errno;
   if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) return 0;
   // Where the file system cannot rename so, a second name is made and the first removed.
@@ -403,7 +408,6 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all, const 
     }
     return outcome;
   }
-  fs::remove(saved_files::journalOf(file.string()), error);
   if (const int refusal = putInPlace(draft, file, replacing); refusal != 0) {
     fs::remove(draft, error);
     if (refusal == EEXIST) return {Kind::Replaced, ""};

@@ -54,6 +54,7 @@ std::string systemReason(int error) {
     case EDQUOT: return "the disk quota is used up";
     case EFBIG: return "a limit on the size of files, set on the game, is reached";
     case ENOENT: return "it is not there";
+    case ENOMEM: return "there is not enough memory";
   }
   return engine::withFirstLetter(std::strerror(error), false);
 }

@@ -32,7 +32,7 @@ struct Shortfall {
 const Shortfall kShortfalls[] = {
     {EMFILE, "too many open files"},
     {ENFILE, "too many open files in system"},
-    {ENOMEM, "cannot allocate memory"},
+    {ENOMEM, "there is not enough memory"},
 };
 
 // Asks for the file in the same setting each time, and tells whether it had it.
