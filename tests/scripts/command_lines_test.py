@@ -42,6 +42,22 @@ class CommandLines(unittest.TestCase):
                     self.assertEqual((wrong.returncode, wrong.stdout), (2, ""))
                     self.assertTrue(wrong.stderr.endswith(usage), wrong.stderr)
 
+    def test_a_value_out_of_its_range_is_a_wrong_option_as_is_any_beside_help(self):
+        wrongs = {
+            "drive": [["--seed", "x"], ["--frame", "0x0"]],
+            "campaign": [["--up-to", "999"], ["--tap-interval", "-1"]],
+            "monkey": [["--minutes", "0"], ["--seed", "-1"]],
+            "bench": [["--only", "nosuch"]],
+        }
+        for tool in TOOLS:
+            usage = run(tool, "--help").stdout
+            for arguments in wrongs[tool.name] + [["--help", "--bogus"], ["--bogus", "--help"]]:
+                with self.subTest(tool=tool.name, arguments=arguments):
+                    wrong = run(tool, *arguments)
+                    self.assertEqual((wrong.returncode, wrong.stdout), (2, ""))
+                    self.assertTrue(wrong.stderr.startswith(f"{tool.name}: "), wrong.stderr)
+                    self.assertTrue(wrong.stderr.endswith(usage), wrong.stderr)
+
     def test_the_driver_opens_no_save_when_asked_for_help_or_given_a_wrong_option(self):
         drive = next(tool for tool in TOOLS if tool.name == "drive")
         for arguments, status in ((["--help"], 0), (["--bogus"], 2), (["--seed"], 2)):
