@@ -1,7 +1,8 @@
 // SDL draws a window without a GPU in the window's own pixel format, and knows only formats of
 // eight bits a colour. A deep-colour X display (30 bits a pixel) gives windows a format of ten,
 // and SDL cannot draw into them at all. Most such displays offer visuals of eight bits a colour
-// beside their own, and the X server converts a window of one of those as it shows it.
+// beside their own, and the X server converts a window of one of those as it shows it. Where there
+// is none, the game widens its frame itself (deep_colour_frame.h).
 #pragma once
 
 #include <optional>

@@ -415,7 +415,8 @@ bool layFourAtATime(bool on) {
 
 SDL_Surface* SoftwareCanvas::target() {
   // A window's surface is made anew when its size changes.
-  return window_ ? SDL_GetWindowSurface(window_) : surface_;
+  if (window_) return SDL_GetWindowSurface(window_);
+  return deepFrame_ ? deepFrame_->surface() : surface_;
 }
 
 PixelSize SoftwareCanvas::size() {
@@ -543,6 +544,7 @@ void SoftwareCanvas::finish() {
   }
   if (window_)
     SDL_UpdateWindowSurfaceRects(window_, pieces.data(), static_cast<int>(pieces.size()));
+  if (deepFrame_) deepFrame_->show(pieces);
 }
 
 }  // namespace desktop

@@ -8,6 +8,7 @@
 #include <pixman.h>
 
 #include "desktop/canvas.h"
+#include "desktop/deep_colour_frame.h"
 
 namespace desktop {
 
@@ -25,6 +26,8 @@ class SoftwareCanvas : public Canvas {
   explicit SoftwareCanvas(SDL_Surface& surface) : surface_(&surface) {}
   // Paints into a window's own surface.
   explicit SoftwareCanvas(SDL_Window& window) : window_(&window) {}
+  // Paints into a frame of a window that SDL cannot draw into, which must outlive it.
+  explicit SoftwareCanvas(DeepColourFrame& frame) : deepFrame_(&frame) {}
 
   PixelSize size() override;
   bool isAccelerated() const override { return false; }
@@ -48,6 +51,7 @@ class SoftwareCanvas : public Canvas {
   void drawTurned(const Stamp& stamp, const Bitmap& bitmap, const SDL_Rect& area);
 
   SDL_Window* window_ = nullptr;
+  DeepColourFrame* deepFrame_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   Surface ground_;
   // The frame, when the target's pixels are not of the kind that pixman paints.

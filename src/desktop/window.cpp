@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "desktop/deep_colour_frame.h"
 #include "desktop/drawable_visual.h"
 #include "desktop/file_bytes.h"
 #include "desktop/gpu_canvas.h"
@@ -106,17 +107,22 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
     return window_ && (renderer_ || SDL_GetWindowSurface(window_.get()));
   };
   if (!open()) {
-    // The window is opened again, in a visual of the screen that can be drawn into.
     const std::string reason = SDL_GetError();
     const bool isOfColours = window_ && reason.find("pixel format") != std::string::npos;
     const std::optional<std::string> visual = window_ ? drawableVisual(*window_) : std::nullopt;
-    // The window that goes tells that it is hidden, which would send the game to the background.
-    renderer_.reset();
-    window_.reset();
-    SDL_FlushEvent(SDL_WINDOWEVENT);
-    if (!visual || !SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, visual->c_str()) || !open()) {
-      if (isOfColours) throw engine::Fault(kNoColours);
-      throw engine::Fault("Cannot open a window: " + reason);
+    // Where the screen has no visual that SDL draws in, the frame is widened to the window's own
+    // format as it is shown.
+    if (isOfColours && !visual) deepFrame_ = DeepColourFrame::of(*window_);
+    if (!deepFrame_) {
+      // The window is opened again, in a visual of the screen that can be drawn into. The window
+      // that goes tells that it is hidden, which would send the game to the background.
+      renderer_.reset();
+      window_.reset();
+      SDL_FlushEvent(SDL_WINDOWEVENT);
+      if (!visual || !SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, visual->c_str()) || !open()) {
+        if (isOfColours) throw engine::Fault(kNoColours);
+        throw engine::Fault("Cannot open a window: " + reason);
+      }
     }
   }
   SDL_SetWindowMinimumSize(window_.get(), WindowPlace::kSmallest, WindowPlace::kSmallest);
@@ -135,6 +141,7 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
 
 std::unique_ptr<Canvas> Window::canvas() {
   if (renderer_) return std::make_unique<GpuCanvas>(*renderer_);
+  if (deepFrame_) return std::make_unique<SoftwareCanvas>(*deepFrame_);
   return std::make_unique<SoftwareCanvas>(*window_);
 }
 

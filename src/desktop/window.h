@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "desktop/canvas.h"
+#include "desktop/deep_colour_frame.h"
 #include "desktop/sdl.h"
 #include "desktop/window_place.h"
 #include "engine/application.h"
@@ -48,7 +49,8 @@ class Window {
   Window(const engine::Application& application, const std::filesystem::path& icon,
          const WindowPlace& place);
 
-  // What the game paints on: the GPU's renderer where there is one, else the window's surface.
+  // What the game paints on: the GPU's renderer where there is one, else the window's surface, or
+  // a frame widened to the window's format where SDL cannot draw in that.
   std::unique_ptr<Canvas> canvas();
   // In pixels.
   engine::Size frameSize() const;
@@ -74,6 +76,8 @@ class Window {
 
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Renderer renderer_;
+  // Where neither a renderer nor the window's own surface can be had.
+  std::unique_ptr<DeepColourFrame> deepFrame_;
   float ratio_ = 0;
   WindowPlace place_;
   // Until it has been fitted to its frame, or been given another size.

@@ -32,6 +32,8 @@ struct Start {
   // In the new process, before the game: given the home of its save.
   std::function<void(const std::filesystem::path&)> beforeStart;
   int depth = 24;
+  // For the X server.
+  std::vector<std::string> serverOptions;
   bool hidesProc = false;
   // What it is told where it cannot start. Else it plays.
   std::string refusal;
@@ -61,9 +63,12 @@ TEST_P(StartedGame, PlaysAndEndsAsAskedOrSaysWhyItCannot) {
           if (start.beforeStart) start.beforeStart(home.path());
           if (start.hidesProc && !hideProc()) _exit(EXIT_FAILURE);
         },
-        start.depth);
+        start.depth, start.serverOptions);
   } catch (const std::runtime_error&) {
-    GTEST_SKIP() << "Xvfb does not make a screen of " << start.depth << " bits a pixel here";
+    std::string options;
+    for (const std::string& option : start.serverOptions) options += ' ' + option;
+    GTEST_SKIP() << "Xvfb does not make a screen of " << start.depth << " bits a pixel here"
+                 << (options.empty() ? "" : ", started with" + options);
   }
   RunningGame& game = *started;
   ASSERT_TRUE(game.hasStarted());
@@ -111,7 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
                           .beforeStart = deepSave,
                           .hidesProc = true,
                           .refusal = "has too long a path for the game to save in"},
-                    Start{.name = "a screen of 30 bits a pixel", .depth = 30}),
+                    Start{.name = "a screen of 30 bits a pixel", .depth = 30},
+                    // The visuals of 32 bits that the compositing extension adds are the only ones
+                    // of eight bits a colour on such a screen.
+                    Start{.name = "a screen of 30 bits a pixel without a visual of 8 bits a colour",
+                          .depth = 30,
+                          .serverOptions = {"-extension", "Composite"}},
+                    Start{.name = "a screen of 8 bits a pixel, in a colour map",
+                          .depth = 8,
+                          .refusal = "The display shows colours in a way that the game cannot "
+                                     "draw in. Set the display to 24-bit colour"}),
     [](const testing::TestParamInfo<Start>& info) {
       std::string name;
       for (const char c : std::string_view(info.param.name)) {

@@ -60,10 +60,12 @@ class RunningGame {
  public:
   // The game keeps its save and its window's place in `home`, and writes its standard error to
   // `home`/errors. `beforeStart` runs in the new process, as a shell's redirections and limits do.
-  // The X server's screen has `depth` bits a pixel.
+  // The X server's screen has `depth` bits a pixel, and the server is started with
+  // `serverOptions`.
   explicit RunningGame(const std::filesystem::path& home,
-                       const std::function<void()>& beforeStart = {}, int depth = 24)
-      : display_(depth) {
+                       const std::function<void()>& beforeStart = {}, int depth = 24,
+                       const std::vector<std::string>& serverOptions = {})
+      : display_(depth, serverOptions) {
     XSetErrorHandler(ignoreError);
     screen_ = XOpenDisplay(nullptr);
     program_ = fork();

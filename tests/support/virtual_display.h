@@ -11,22 +11,30 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 class VirtualDisplay {
  public:
-  // Of that many bits a pixel. Throws when Xvfb is not installed or does not start.
-  explicit VirtualDisplay(int depth = 24) {
+  // Of that many bits a pixel, and started with those further options, such as "-extension"
+  // "Composite" to leave out the visuals that an extension adds. Throws when Xvfb is not installed
+  // or does not start.
+  explicit VirtualDisplay(int depth = 24, const std::vector<std::string>& options = {}) {
     int ends[2];
-    if (pipe(ends) != 0 || (server_ = fork()) < 0) {
-      throw std::runtime_error("cannot start a process");
-    }
+    if (pipe(ends) != 0) throw std::runtime_error("cannot start a process");
+    std::vector<std::string> arguments{
+        "Xvfb",      "-displayfd", std::to_string(ends[1]),
+        "-screen",   "0",          "1920x1080x" + std::to_string(depth),
+        "-nolisten", "tcp",        "-noreset"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    std::vector<char*> words;
+    for (std::string& argument : arguments) words.push_back(argument.data());
+    words.push_back(nullptr);
+    if ((server_ = fork()) < 0) throw std::runtime_error("cannot start a process");
     if (server_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGTERM);
       // It complains of every display that it finds taken.
       dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
-      execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0",
-             ("1920x1080x" + std::to_string(depth)).c_str(), "-nolisten", "tcp", "-noreset",
-             nullptr);
+      execvp(words[0], words.data());
       _exit(EXIT_FAILURE);
     }
     close(ends[1]);
