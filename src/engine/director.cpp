@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/sprite.h"
+
 namespace engine {
 namespace {
 
@@ -37,7 +39,20 @@ void Director::tick() {
   overlay_.collectBusy(busy_, false);
   if (scene_) scene_->collectBusy(busy_, isNoticeOpen());
   for (Node* node : busy_) node->advance(frame_, kTick);
+  readUnreadPicturesAgain();
   settle();
+}
+
+// Pictures that could not be read for want of open files or memory are asked for again now and
+// then, and the sprites made without them take their sizes once they are read.
+void Director::readUnreadPicturesAgain() {
+  constexpr std::int64_t kTicksBetweenTries = 30;
+  if (frame_ % kTicksBetweenTries != 0) return;
+  const std::vector<std::string> read = resources_.readUnreadAgain();
+  if (read.empty()) return;
+  for (Node* root : {scene_.get(), nextScene_.get(), fadingScene_.get(), &overlay_}) {
+    if (root) sizeSpritesShowing(*root, read);
+  }
 }
 
 void Director::settle() {

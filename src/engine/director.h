@@ -53,6 +53,7 @@ class Director {
  private:
   friend class Node;
   void discard(std::unique_ptr<Node> node);
+  void readUnreadPicturesAgain();
 
   Ports ports_;
   Resources resources_;

@@ -19,15 +19,18 @@ const Picture& Resources::picture(std::string_view name) {
   Picture picture{.name = std::string(name)};
   FileState file = FileState::Missing;
   std::optional<Shortage> shortage;
+  const Property* size = nullptr;
   try {
-    const Property* size = propertyList(kPictureSizes).find(name);
+    size = propertyList(kPictureSizes).find(name);
     if (size) file = files_.pictureFile(name);
-    if (file == FileState::Whole) {
-      picture.size = {static_cast<float>(size->number("width", 0)),
-                      static_cast<float>(size->number("height", 0))};
-    }
   } catch (const Shortage& caught) {
     shortage = caught;
+  }
+  // Where only its file could not be looked at, it has the size that the list gives it, so that
+  // what is laid out by it is laid out as ever while the picture itself waits to be read.
+  if (size && (file == FileState::Whole || shortage)) {
+    picture.size = {static_cast<float>(size->number("width", 0)),
+                    static_cast<float>(size->number("height", 0))};
   }
   // Kept before it is reported, since a host may throw. One that was unread keeps its place as it
   // is read again, since what shows it points at it.
@@ -43,6 +46,15 @@ const Picture& Resources::picture(std::string_view name) {
            (file == FileState::Missing ? "missing picture " : "damaged picture ") + kept.name);
   }
   return kept;
+}
+
+std::vector<std::string> Resources::readUnreadAgain() {
+  std::vector<std::string> read;
+  for (const std::string& name : std::set(unread_)) {
+    picture(name);
+    if (!unread_.contains(name)) read.push_back(name);
+  }
+  return read;
 }
 
 void Resources::report(std::string_view file, const std::string& problem) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/ports.h"
 
@@ -11,10 +13,15 @@ class Resources {
  public:
   Resources(Files& files, Host& host) : files_(files), host_(host) {}
 
-  // A picture whose file is missing or damaged is reported and has no size. So has one that could
-  // not be read for want of open files or memory, until it is asked for once they are to be had.
+  // A picture whose file is missing or damaged is reported and has no size. One whose file could
+  // not be looked at for want of open files or memory has the size that its list gives it, and is
+  // looked at again when it is next asked for; where the list itself could not be read, it has no
+  // size until then.
   const Picture& picture(std::string_view name);
   const Property& propertyList(std::string_view name);
+  // Asks again for each picture that could not be read for want of open files or memory, and
+  // returns those that now have been, whatever they are found to be.
+  std::vector<std::string> readUnreadAgain();
   // Tells the host of a resource that is missing or unreadable, the first time only.
   void report(std::string_view file, const std::string& problem);
 

@@ -1,5 +1,7 @@
 #include "engine/sprite.h"
 
+#include <algorithm>
+
 #include "engine/director.h"
 
 namespace engine {
@@ -22,6 +24,15 @@ void Sprite::draw(Drawing own, Drawings& out) const {
 
 Sprite& addSprite(Node& parent, std::string_view picture, Vec2 at, int order) {
   return parent.addAt<Sprite>(at, order, picture);
+}
+
+void sizeSpritesShowing(Node& root, const std::vector<std::string>& pictures) {
+  if (auto* sprite = dynamic_cast<Sprite*>(&root);
+      sprite && sprite->size() == Size{} &&
+      std::ranges::find(pictures, sprite->picture()) != pictures.end()) {
+    sprite->setSize(director().resources().picture(sprite->picture()).size);
+  }
+  for (const auto& child : root.children()) sizeSpritesShowing(*child, pictures);
 }
 
 }  // namespace engine

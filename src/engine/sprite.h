@@ -21,4 +21,8 @@ class Sprite : public Node {
 
 Sprite& addSprite(Node& parent, std::string_view picture, Vec2 at, int order = 0);
 
+// Gives each sprite below `root` that shows one of the pictures named, and has had no size, its
+// picture's size: one made while its picture could not be read, now that it has been.
+void sizeSpritesShowing(Node& root, const std::vector<std::string>& pictures);
+
 }  // namespace engine

@@ -42,26 +42,48 @@ bool drawsParticles() {
   return std::ranges::any_of(engine::director().drawings(), &engine::Drawing::isParticle);
 }
 
-// A painter of its own on a frame of its own, which shows the picture or nothing.
-Need paints(rig::Rig& rig, const char* name) {
-  struct Painting {
-    Painting(engine::Host& host, const char* name)
-        : painter(std::make_unique<SoftwareCanvas>(*frame.surface()), rig::resourceFolder(),
-                  typesetter, host),
-          picture{name, {300, 200}} {}
+// A painter of its own on a frame of its own, on which what it is given shows or nothing does.
+struct Painting {
+  explicit Painting(engine::Host& host)
+      : painter(std::make_unique<SoftwareCanvas>(*frame.surface()), rig::resourceFolder(),
+                typesetter, host) {}
 
-    Typesetter typesetter{rig::resourceFolder() / "Font.ttf"};
-    Bitmap frame{{1024, 768}};
-    Painter painter;
+  bool shows(const engine::Drawings& drawings) {
+    painter.paint(drawings);
+    const std::span pixels(frame.pixels(), frame.size().area());
+    return std::ranges::any_of(pixels, [](Uint32 pixel) { return (pixel & 0xffffff) != 0; });
+  }
+
+  Typesetter typesetter{rig::resourceFolder() / "Font.ttf"};
+  Bitmap frame{{1024, 768}};
+  Painter painter;
+};
+
+// The picture alone.
+Need paints(rig::Rig& rig, const char* name) {
+  struct Picture : Painting {
+    Picture(engine::Host& host, const char* name) : Painting(host), picture{name, {300, 200}} {}
+
     engine::Picture picture;
     engine::Drawing drawing{
         .content = &picture, .size = picture.size, .transform = {.origin = {100, 100}}};
   };
-  const auto painting = std::make_shared<Painting>(rig.host(), name);
-  return [painting] {
-    painting->painter.paint({painting->drawing});
-    const std::span pixels(painting->frame.pixels(), painting->frame.size().area());
-    return std::ranges::any_of(pixels, [](Uint32 pixel) { return (pixel & 0xffffff) != 0; });
+  const auto painting = std::make_shared<Picture>(rig.host(), name);
+  return [painting] { return painting->shows({painting->drawing}); };
+}
+
+// A sprite of it, made the first time only, as a screen's sprites are made once; shown with what
+// the game's scene shows after a second. It has its size from the first, as what is laid out by it
+// would be laid out wrong for good.
+Need paintsASpriteMadeOnce(rig::Rig& rig, const char* name) {
+  const auto painting = std::make_shared<Painting>(rig.host());
+  engine::Node& scene = rig.emptyScene();
+  return [&rig, &scene, painting, name, isMade = std::make_shared<bool>()] {
+    if (!std::exchange(*isMade, true)) {
+      EXPECT_NE(engine::addSprite(scene, name, {512, 384}).size(), engine::Size{});
+    }
+    rig.wait(1);
+    return painting->shows(engine::director().drawings());
   };
 }
 
@@ -71,18 +93,16 @@ TEST(Shortage, AFileThatTheGameCanGoWithoutIsToldAsAShortageAndReadWhenNextNeede
     const char* file;
     std::function<Need(rig::Rig&)> setUp;
   } readers[] = {
-      {"BlackBG_2.png",
-       [](rig::Rig& rig) {
-         engine::Node& scene = rig.emptyScene();
-         return [&scene] {
-           return engine::addSprite(scene, "BlackBG_2.png", {}).size() != engine::Size{};
-         };
-       }},
-      // At the launch, for the first picture shown.
+      // Made while short, and shown once it can be read.
+      {"PA1_Back_BG.png",
+       [](rig::Rig& rig) { return paintsASpriteMadeOnce(rig, "PA1_Back_BG.png"); }},
+      // At the launch, for the first picture shown: the sprite is given its size once it is known.
       {"Pictures.plist",
        [](rig::Rig& rig) {
-         return [&rig] {
-           return engine::addSprite(rig.emptyScene(), "BlackBG_2.png", {}).size() != engine::Size{};
+         return [&rig, made = std::make_shared<engine::Sprite*>()] {
+           if (*made) rig.wait(1);
+           if (!*made) *made = &engine::addSprite(rig.emptyScene(), "BlackBG_2.png", {});
+           return (*made)->size() != engine::Size{};
          };
        }},
       {"CoinTail.plist",
