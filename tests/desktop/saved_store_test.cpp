@@ -619,33 +619,24 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
     fs::create_symlink(to, from);
     return to;
   };
+  const auto anotherSaveRenamedOver = [&](const fs::path& folder, const fs::path&) {
+    fs::rename(anotherPlayersSave(folder.parent_path() / "other", 777), save(folder));
+    return save(folder);
+  };
+  const auto anOlderReleasesSaveRenamedOver = [&](const fs::path& folder, const fs::path&) {
+    replaceSaveFile(folder.parent_path() / "older.sqlite", {{"TotalCoin", 777}});
+    fs::rename(folder.parent_path() / "older.sqlite", save(folder));
+    return save(folder);
+  };
   const Case cases[] = {
-      {"another save renamed over it",
-       [&](auto& folder, auto&) {
-         fs::rename(anotherPlayersSave(folder.parent_path() / "other", 777), save(folder));
-         return save(folder);
-       },
+      {"another save renamed over it", anotherSaveRenamedOver,
        "Your saved game, save.sqlite, was changed as the game ran: another saved game is in its "
        "place. So as not to write over it, this copy saves nothing more."},
-      {"another save renamed over it after a failed write",
-       [&](auto& folder, auto&) {
-         fs::rename(anotherPlayersSave(folder.parent_path() / "other", 777), save(folder));
-         return save(folder);
-       },
+      {"another save renamed over it after a failed write", anotherSaveRenamedOver,
        "another saved game is in its place", After::AFailedWrite},
-      {"a save from before marks renamed over a new game's",
-       [&](auto& folder, auto&) {
-         replaceSaveFile(folder.parent_path() / "older.sqlite", {{"TotalCoin", 777}});
-         fs::rename(folder.parent_path() / "older.sqlite", save(folder));
-         return save(folder);
-       },
+      {"a save from before marks renamed over a new game's", anOlderReleasesSaveRenamedOver,
        "another saved game is in its place", After::AFailedFirstSave},
-      {"an older version's save renamed over it",
-       [&](auto& folder, auto&) {
-         replaceSaveFile(folder.parent_path() / "older.sqlite", {{"TotalCoin", 777}});
-         fs::rename(folder.parent_path() / "older.sqlite", save(folder));
-         return save(folder);
-       },
+      {"an older version's save renamed over it", anOlderReleasesSaveRenamedOver,
        "another saved game is in its place"},
       {"a link to another player's save",
        [&](auto& folder, auto& elsewhere) {
