@@ -18,7 +18,7 @@ DesktopGame::DesktopGame(const std::filesystem::path& resources,
       store_(saveFolder),
       placeFile_(configFolder / "window"),
       window_(application_, resources / "Window_Icon.png",
-              readWindowPlace(placeFile_).value_or(WindowPlace{})),
+              readWindowPlace(placeFile_, &isPlaceUnread_).value_or(WindowPlace{})),
       host_(saveFolder),
       screen_(resources, window_.layoutSize(), host_),
       painter_(screen_.painterFor(window_.canvas())),
@@ -28,7 +28,8 @@ DesktopGame::DesktopGame(const std::filesystem::path& resources,
       director_({screen_, sound_, files_, store_, clock_, random_, ads_, push_, host_}) {
   // The game is laid out once, for the frame it starts in; later frames show it as it is.
   // Ended with the session, the game keeps the window's place as on a closed window.
-  whenTheDisplayIsLost([this] { writeWindowPlace(placeFile_, window_.place()); });
+  openedIn_ = window_.place();
+  whenTheDisplayIsLost([this] { keepPlace(); });
   const engine::Size frame = screen_.frameSize();
   window_.keepRatio(frame.width / frame.height);
   painter_.keepRatio(frame.width / frame.height);
@@ -37,6 +38,13 @@ DesktopGame::DesktopGame(const std::filesystem::path& resources,
 
 DesktopGame::~DesktopGame() {
   whenTheDisplayIsLost({});
+  keepPlace();
+}
+
+// A place that could not be read is written over only by one that the player has given the window
+// since.
+void DesktopGame::keepPlace() const {
+  if (isPlaceUnread_ && window_.place() == openedIn_) return;
   writeWindowPlace(placeFile_, window_.place());
 }
 

@@ -52,13 +52,16 @@ class DesktopGame {
 
   void handle(const SDL_Event& event);
   void handle(const SDL_WindowEvent& event);
+  void keepPlace() const;
 
   Display display_;
   engine::Application& application_;
   // Before the window, so that a copy that cannot have the save stops without showing one.
   SavedStore store_;
   std::filesystem::path placeFile_;
+  bool isPlaceUnread_ = false;
   Window window_;
+  WindowPlace openedIn_;
   TellingHost host_;
   LoggingPush push_{host_};
   SdlScreen screen_;

@@ -15,11 +15,12 @@ namespace fs = std::filesystem;
 constexpr std::size_t kLargestFile = 4096;
 
 // A line a value: "width 1200".
-std::optional<WindowPlace> readWindowPlace(const fs::path& file) {
+std::optional<WindowPlace> readWindowPlace(const fs::path& file, bool* isUnread) {
   FileBytes read;
   try {
     read = readFile(file, kLargestFile);
   } catch (const engine::Shortage&) {
+    if (isUnread) *isUnread = true;
     return std::nullopt;
   }
   if (read.state != engine::FileState::Whole) return std::nullopt;

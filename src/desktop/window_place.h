@@ -17,10 +17,15 @@ struct WindowPlace {
   bool isMaximised = false;
   int lastWidth = 1200;
   int lastHeight = 720;
+
+  bool operator==(const WindowPlace&) const = default;
 };
 
-// Nothing when the file is missing, cannot be read for now or does not read as a place.
-std::optional<WindowPlace> readWindowPlace(const std::filesystem::path& file);
+// Nothing when the file is missing, cannot be read for now or does not read as a place. Where it
+// could not be read for want of open files or memory, `isUnread` is set: the file may hold a place
+// that is still to be kept.
+std::optional<WindowPlace> readWindowPlace(const std::filesystem::path& file,
+                                           bool* isUnread = nullptr);
 // Quietly does nothing when it cannot: a window of the usual size is no loss.
 void writeWindowPlace(const std::filesystem::path& file, const WindowPlace& place);
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "desktop/desktop_game.h"
 #include "desktop/mixer_sound.h"
 #include "desktop/painter.h"
 #include "desktop/software_canvas.h"
@@ -188,6 +189,25 @@ TEST(Shortage, AFileThatTheGameCannotStartWithoutStopsItAsAShortageAndIsReadAtTh
       EXPECT_NO_THROW(start(rig));
     }
   }
+}
+
+// Nor is the place that could not be read written over at the end, where the player has not moved
+// the window since.
+TEST(Shortage, AWindowPlaceThatCouldNotBeReadIsKept) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const ScratchFolder save;
+  const ScratchFolder config;
+  const WindowPlace kept{
+      .width = 900, .height = 600, .isMaximised = false, .lastWidth = 900, .lastHeight = 600};
+  writeWindowPlace(config.path() / "window", kept);
+  {
+    std::optional<FailingOpen> failing(std::in_place, "window", EMFILE);
+    DesktopGame game{rig::resourceFolder(), save.path(), config.path()};
+    failing.reset();
+    game.runFrame(engine::Director::kTick);
+  }
+  EXPECT_EQ(readWindowPlace(config.path() / "window"), kept);
 }
 
 // Neither is reported where it is missing or damaged either.
