@@ -22,6 +22,8 @@
 #include <string>
 #include <thread>
 
+#include "ended_process.h"
+
 class MirrorMount {
  public:
   // Shows `source` at `mountPoint`, which is made if it is missing, until the mirror is destroyed.
@@ -96,8 +98,7 @@ class MirrorMount {
   }
 
   void stop() {
-    kill(program_, SIGKILL);
-    waitpid(program_, nullptr, 0);
+    endProcess(program_, SIGKILL);
     program_ = 0;
   }
 

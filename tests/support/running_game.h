@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "ended_process.h"
 #include "scratch_folder.h"
 #include "virtual_display.h"
 
@@ -91,7 +92,7 @@ class RunningGame {
     for (const pid_t left : descendants_) {
       if (isAlive(left)) ::kill(left, SIGKILL);
     }
-    if (program_ > 0 && ::kill(program_, SIGKILL) == 0) waitpid(program_, nullptr, 0);
+    endProcess(program_, SIGKILL);
     if (screen_) XCloseDisplay(screen_);
   }
 
@@ -169,9 +170,8 @@ class RunningGame {
 
   // What waitpid tells of its end, or nothing if it has not ended in ten seconds.
   std::optional<int> end() {
-    int status = 0;
-    if (!waitFor([&] { return waitpid(program_, &status, WNOHANG) == program_; })) return {};
-    program_ = 0;
+    const std::optional<int> status = endOf(program_);
+    if (status) program_ = 0;
     return status;
   }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "ended_process.h"
 
 class VirtualDisplay {
  public:
@@ -38,13 +40,17 @@ class VirtualDisplay {
       _exit(EXIT_FAILURE);
     }
     close(ends[1]);
-    // The server finds a free display, and writes its number once it is ready.
+    // The server finds a free display, and writes its number once it is ready: within half a
+    // minute, even on a loaded machine.
     std::string number;
-    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) number += digit;
+    pollfd ready{.fd = ends[0], .events = POLLIN};
+    for (char digit = 0;
+         poll(&ready, 1, 30'000) == 1 && read(ends[0], &digit, 1) == 1 && digit != '\n';) {
+      number += digit;
+    }
     close(ends[0]);
     if (number.empty()) {
-      kill(server_, SIGTERM);
-      waitpid(server_, nullptr, 0);
+      endProcess(server_);
       throw std::runtime_error(
           "there is no DISPLAY, and Xvfb is missing or does not start (Debian package: xvfb)");
     }
@@ -57,8 +63,7 @@ class VirtualDisplay {
   // As when the session ends, or the server is killed.
   void end() {
     if (server_ <= 0) return;
-    kill(server_, SIGTERM);
-    waitpid(server_, nullptr, 0);
+    endProcess(server_);
     server_ = 0;
   }
 
