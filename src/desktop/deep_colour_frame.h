@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 
-#include "desktop/sdl.h"
+#include "desktop/frame_sink.h"
 
 namespace desktop {
 
@@ -42,19 +42,14 @@ class Widening {
   Table blue_{};
 };
 
-class DeepColourFrame {
+// What the frame is painted on is of the window's size in pixels and in SDL_PIXELFORMAT_RGB888,
+// made anew when that size changes; null while the window has no pixels. The pieces shown are
+// widened and put on the window.
+class DeepColourFrame : public FrameSink {
  public:
   // Nothing where the window is no X window, or not of a TrueColor or DirectColor visual of 32 bits
   // a pixel whose masks a widening reaches.
   static std::unique_ptr<DeepColourFrame> of(SDL_Window& window);
-
-  virtual ~DeepColourFrame() = default;
-
-  // What the frame is painted on, of the window's size in pixels and in SDL_PIXELFORMAT_RGB888.
-  // Made anew when that size changes; null while the window has no pixels.
-  virtual SDL_Surface* surface() = 0;
-  // Puts those pieces of the frame on the window, and nothing else.
-  virtual void show(std::span<const SDL_Rect> pieces) = 0;
 };
 
 }  // namespace desktop

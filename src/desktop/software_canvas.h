@@ -1,6 +1,7 @@
 // Paints without a GPU. SDL's software renderer is slow at fading and scaling and smooths nothing
 // that is turned, so pixman composes the frame, on the target's own pixels, which keep the last
-// one. The ground is kept in memory of its own and laid on the frame where it changed or where
+// one, and a sink shows it: the window's own surface, or a frame widened for a deep-colour display.
+// The ground is kept in memory of its own and laid on the frame where it changed or where
 // lively layers moved over it. Only the damage is composed, and a window is told to show only
 // that.
 #pragma once
@@ -8,14 +9,9 @@
 #include <pixman.h>
 
 #include "desktop/canvas.h"
-#include "desktop/deep_colour_frame.h"
+#include "desktop/frame_sink.h"
 
 namespace desktop {
-
-// Turned pictures are laid four pixels at a time where the processor has 256-bit vectors, two at a
-// time elsewhere, to the same pixels. Off, it is two everywhere, for comparing. Returns whether it
-// is four now.
-bool layFourAtATime(bool on);
 
 // pixman's handle on pixels.
 using Image = Owned<pixman_image_t, pixman_image_unref>;
@@ -23,11 +19,9 @@ using Image = Owned<pixman_image_t, pixman_image_unref>;
 class SoftwareCanvas : public Canvas {
  public:
   // Paints into a surface, such as a picture's, which must outlive it.
-  explicit SoftwareCanvas(SDL_Surface& surface) : surface_(&surface) {}
-  // Paints into a window's own surface.
-  explicit SoftwareCanvas(SDL_Window& window) : window_(&window) {}
-  // Paints into a frame of a window that SDL cannot draw into, which must outlive it.
-  explicit SoftwareCanvas(DeepColourFrame& frame) : deepFrame_(&frame) {}
+  explicit SoftwareCanvas(SDL_Surface& surface);
+  // Paints into what the sink gives, and shows it there. The sink must outlive the canvas.
+  explicit SoftwareCanvas(FrameSink& sink) : sink_(sink) {}
 
   PixelSize size() override;
   bool isAccelerated() const override { return false; }
@@ -50,9 +44,9 @@ class SoftwareCanvas : public Canvas {
   void keepDamage(const Region& damage);
   void drawTurned(const Stamp& stamp, const Bitmap& bitmap, const SDL_Rect& area);
 
-  SDL_Window* window_ = nullptr;
-  DeepColourFrame* deepFrame_ = nullptr;
-  SDL_Surface* surface_ = nullptr;
+  // A picture's sink, which the canvas owns.
+  std::unique_ptr<FrameSink> picture_;
+  FrameSink& sink_;
   Surface ground_;
   // The frame, when the target's pixels are not of the kind that pixman paints.
   Surface copy_;

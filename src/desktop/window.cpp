@@ -112,8 +112,8 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
     const std::optional<std::string> visual = window_ ? drawableVisual(*window_) : std::nullopt;
     // Where the screen has no visual that SDL draws in, the frame is widened to the window's own
     // format as it is shown.
-    if (isOfColours && !visual) deepFrame_ = DeepColourFrame::of(*window_);
-    if (!deepFrame_) {
+    if (isOfColours && !visual) sink_ = DeepColourFrame::of(*window_);
+    if (!sink_) {
       // The window is opened again, in a visual of the screen that can be drawn into. The window
       // that goes tells that it is hidden, which would send the game to the background.
       renderer_.reset();
@@ -125,6 +125,7 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
       }
     }
   }
+  if (!renderer_ && !sink_) sink_ = windowSurfaceOf(*window_);
   SDL_SetWindowMinimumSize(window_.get(), WindowPlace::kSmallest, WindowPlace::kSmallest);
   // Without its icon the window is still of use, so it is only told, as the host tells pictures.
   if (const Surface pixels = readIcon(icon)) {
@@ -141,8 +142,7 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
 
 std::unique_ptr<Canvas> Window::canvas() {
   if (renderer_) return std::make_unique<GpuCanvas>(*renderer_);
-  if (deepFrame_) return std::make_unique<SoftwareCanvas>(*deepFrame_);
-  return std::make_unique<SoftwareCanvas>(*window_);
+  return std::make_unique<SoftwareCanvas>(*sink_);
 }
 
 engine::Size Window::frameSize() const {

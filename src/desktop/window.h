@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "desktop/canvas.h"
-#include "desktop/deep_colour_frame.h"
+#include "desktop/frame_sink.h"
 #include "desktop/sdl.h"
 #include "desktop/window_place.h"
 #include "engine/application.h"
@@ -76,8 +76,9 @@ class Window {
 
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Renderer renderer_;
-  // Where neither a renderer nor the window's own surface can be had.
-  std::unique_ptr<DeepColourFrame> deepFrame_;
+  // Where there is no renderer: the window's own surface, or where SDL cannot draw in that, a frame
+  // widened to the window's format.
+  std::unique_ptr<FrameSink> sink_;
   float ratio_ = 0;
   WindowPlace place_;
   // Until it has been fitted to its frame, or been given another size.

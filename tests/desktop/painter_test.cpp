@@ -8,6 +8,7 @@
 
 #include "desktop/png_reader.h"
 #include "desktop/software_canvas.h"
+#include "desktop/turned_painter.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
 
