@@ -1,14 +1,20 @@
+// The deep-colour frame on Xlib: its widening tables, the image that it puts on the window, and
+// the game's own handler of what the X server refuses of it.
 #include "desktop/deep_colour_frame.h"
 
 #include <SDL_syswm.h>
 
 #include <bit>
-#include <new>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "desktop/bitmap.h"
+#include "desktop/lost_display.h"
+#include "engine/fault.h"
 
-// Last, as its macros would break the names of the others.
+// Last, as their macros would break the names of the others.
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 
 namespace desktop {
@@ -43,6 +49,46 @@ int bitsAPixel(::Display* display, int depth) {
   return bits;
 }
 
+constexpr const char* kRefused =
+    "The display will not show the game's picture (the X server answers: ";
+constexpr const char* kRemedy = "). Set the display to 24-bit colour, and start the game again.";
+
+// An error of the X server that the frame's requests met. Xlib reports it later than the request,
+// to a handler from within whatever call read it, where nothing may be thrown: it is kept until
+// the frame next shows.
+struct Refusal {
+  int code = Success;
+  std::string said;
+};
+
+// The one frame whose errors the handler takes, and the handler it stands in front of.
+::Display* watchedDisplay = nullptr;
+::Window watchedWindow = 0;
+Refusal refusal;
+XErrorHandler othersHandler = nullptr;
+
+int takeError(::Display* display, XErrorEvent* error) {
+  const bool isTheFrames = display == watchedDisplay && (error->resourceid == watchedWindow ||
+                                                         error->request_code == X_PutImage);
+  if (!isTheFrames) return othersHandler ? othersHandler(display, error) : 0;
+  // A window destroyed under the game is as good as a display gone: nothing shows again.
+  if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+    endWithTheDisplay("the game's window has gone from the display, and the game ends with it");
+  }
+  if (refusal.code == Success) {
+    char said[160] = "";
+    XGetErrorText(display, error->error_code, said, sizeof said);
+    refusal = {.code = error->error_code, .said = said};
+  }
+  return 0;
+}
+
+// As it is, and not as a want of memory.
+void tellRefusal() {
+  if (refusal.code == Success) return;
+  throw engine::Fault(kRefused + std::exchange(refusal, {}).said + kRemedy);
+}
+
 void destroy(XImage* image) {
   // Its pixels are the frame's own.
   image->data = nullptr;
@@ -59,12 +105,20 @@ class XFrame final : public DeepColourFrame {
         visual_(attributes.visual),
         depth_(attributes.depth),
         gc_(XCreateGC(display, target, 0, nullptr)),
-        widening_(widening) {}
+        widening_(widening) {
+    watchedDisplay = display;
+    watchedWindow = target;
+    refusal = {};
+    othersHandler = XSetErrorHandler(takeError);
+  }
   XFrame(const XFrame&) = delete;
   XFrame& operator=(const XFrame&) = delete;
   ~XFrame() override {
     image_.reset();
     XFreeGC(display_, gc_);
+    XSync(display_, False);
+    XSetErrorHandler(othersHandler);
+    watchedDisplay = nullptr;
   }
 
   SDL_Surface* surface() override {
@@ -76,6 +130,7 @@ class XFrame final : public DeepColourFrame {
   }
 
   void show(std::span<const SDL_Rect> pieces) override {
+    tellRefusal();
     if (!frame_) return;
     const SDL_Rect whole{0, 0, frame_->w, frame_->h};
     for (const SDL_Rect& piece : pieces) {
@@ -99,7 +154,12 @@ class XFrame final : public DeepColourFrame {
                               reinterpret_cast<char*>(pixels_.data()),
                               static_cast<unsigned>(size.width), static_cast<unsigned>(size.height),
                               32, size.width * Bitmap::kBytesAPixel));
-    if (!frame_ || !image_) throw std::bad_alloc();
+    if (!frame_) throw std::bad_alloc();
+    // With its pixels given, Xlib refuses an image only for a format that the visual cannot take.
+    if (!image_) {
+      throw engine::Fault(kRefused + std::string("no image of ") + std::to_string(depth_) +
+                          " bits a pixel can be made for the window" + kRemedy);
+    }
     // Pixels are written as this processor orders their bytes; Xlib turns them round where the
     // server orders them otherwise.
     image_->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;

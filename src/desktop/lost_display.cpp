@@ -1,3 +1,4 @@
+// The game's handler of a lost X server, and the way out that it shares with a window that is gone.
 #include "desktop/lost_display.h"
 
 #include <unistd.h>
@@ -16,18 +17,23 @@ std::function<void()>& lastThing() {
   return last;
 }
 
-// Xlib ends the program if this returns. The save is as the last frame committed it.
-int endWithTheDisplay(::Display*) {
-  std::fputs("Brackmoor: the display has gone, and the game ends with it.\n", stderr);
-  if (lastThing()) lastThing()();
-  _exit(EXIT_SUCCESS);
+// Xlib ends the program if this returns.
+int endOnALostConnection(::Display*) {
+  endWithTheDisplay("the display has gone, and the game ends with it");
 }
 
 }  // namespace
 
 void whenTheDisplayIsLost(std::function<void()> last) {
   lastThing() = std::move(last);
-  XSetIOErrorHandler(endWithTheDisplay);
+  XSetIOErrorHandler(endOnALostConnection);
+}
+
+// The save is as the last frame committed it.
+void endWithTheDisplay(const char* why) {
+  std::fprintf(stderr, "Brackmoor: %s.\n", why);
+  if (lastThing()) lastThing()();
+  _exit(EXIT_SUCCESS);
 }
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "desktop/lost_display.h"
 #include "desktop/window.h"
 #include "virtual_display.h"
 
@@ -134,6 +135,44 @@ TEST(DeepColourFrame, PutsThePiecesShownOnTheWindowInItsOwnFormat) {
   const WindowPixels shown(*window);
   ASSERT_TRUE(shown.isRead());
   EXPECT_EQ(shown.at(79, 59), 0x3fffffffu);
+}
+
+// Another program may destroy any window, as a window manager does that kills a client's. The frame
+// put on a window that is gone then ends the game as a display that has gone does, keeping the
+// window's place, rather than as the X server's errors end a program.
+TEST(DeepColourFrame, EndsTheGameAsALostDisplayDoesWhereItsWindowIsGone) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  const auto destroyedUnderTheFrame = [] {
+    std::optional<VirtualDisplay> screen;
+    try {
+      screen.emplace(30, std::vector<std::string>{"-extension", "Composite"});
+    } catch (const std::runtime_error&) {
+      std::fputs("no screen of 30 bits a pixel here", stderr);
+      _exit(EXIT_SUCCESS);
+    }
+    unsetenv("WAYLAND_DISPLAY");
+    const desktop::Display display;
+    SDL_Window* window = SDL_CreateWindow("Frame", 0, 0, 64, 48, 0);
+    const std::unique_ptr<DeepColourFrame> frame = window ? DeepColourFrame::of(*window) : nullptr;
+    if (!frame) _exit(EXIT_FAILURE);
+    whenTheDisplayIsLost([] { std::fputs("the place kept", stderr); });
+    SDL_SysWMinfo system{};
+    SDL_VERSION(&system.version);
+    SDL_GetWindowWMInfo(window, &system);
+    ::Display* other = XOpenDisplay(nullptr);
+    XDestroyWindow(other, system.info.x11.window);
+    XSync(other, False);
+    const SDL_Rect whole{0, 0, 64, 48};
+    for (int frames = 0; frames < 100; ++frames) {
+      SDL_FillRect(frame->surface(), nullptr, 0xffffff);
+      frame->show({&whole, 1});
+      SDL_PumpEvents();
+      SDL_Delay(10);
+    }
+    _exit(EXIT_FAILURE);
+  };
+  EXPECT_EXIT(destroyedUnderTheFrame(), testing::ExitedWithCode(0),
+              "no screen of 30 bits|Brackmoor: the game's window has gone(.|\n)*the place kept");
 }
 
 }  // namespace

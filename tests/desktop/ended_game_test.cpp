@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <iostream>
+
 #include "running_game.h"
 
 namespace desktop {
@@ -14,10 +16,14 @@ namespace {
 TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
   struct Case {
     const char* name;
-    int signal;
-    std::function<void()> beforeStart;
-    bool losesTheDisplay = false;
+    std::function<void(RunningGame&)> end;
+    std::function<void()> beforeStart = {};
+    // Of 30 bits a pixel with no visual of eight bits a colour, the game widens its frame itself
+    // and puts it on the window through Xlib.
+    bool isDeepColour = false;
   };
+  const auto signal = [](int number) { return [=](RunningGame& game) { game.signal(number); }; };
+  const auto loseTheDisplay = [](RunningGame& game) { game.loseTheDisplay(); };
   const auto closedLog = [] {
     int ends[2];
     if (pipe(ends) != 0) _exit(EXIT_FAILURE);
@@ -25,32 +31,39 @@ TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
     dup2(ends[1], STDERR_FILENO);
   };
   const Case cases[] = {
-      {"SIGTERM", SIGTERM, {}},
-      {"SIGINT", SIGINT, {}},
-      {"SIGHUP", SIGHUP, {}},
-      {"SIGQUIT", SIGQUIT, {}},
-      {"SIGUSR1", SIGUSR1, {}},
-      {"SIGUSR2", SIGUSR2, {}},
-      {"SIGALRM", SIGALRM, {}},
-      {"the X server gone", 0, {}, true},
-      {"a log into a closed pipe", SIGTERM, closedLog},
+      {"SIGTERM", signal(SIGTERM)},
+      {"SIGINT", signal(SIGINT)},
+      {"SIGHUP", signal(SIGHUP)},
+      {"SIGQUIT", signal(SIGQUIT)},
+      {"SIGUSR1", signal(SIGUSR1)},
+      {"SIGUSR2", signal(SIGUSR2)},
+      {"SIGALRM", signal(SIGALRM)},
+      {"the X server gone", loseTheDisplay},
+      {"a log into a closed pipe", signal(SIGTERM), closedLog},
+      {"the X server gone under a deep-colour frame", loseTheDisplay, {}, true},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
     const ScratchFolder home;
-    RunningGame game(home.path(), one.beforeStart);
+    std::optional<RunningGame> started;
+    try {
+      started.emplace(home.path(), one.beforeStart, one.isDeepColour ? 30 : 24,
+                      one.isDeepColour ? std::vector<std::string>{"-extension", "Composite"}
+                                       : std::vector<std::string>{});
+    } catch (const std::runtime_error& error) {
+      std::cout << "Left out, as Xvfb does not make such a screen here: " << error.what() << '\n';
+      continue;
+    }
+    RunningGame& game = *started;
     ASSERT_TRUE(game.hasStarted());
     ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
     // Past its first frames, in which it logs.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    if (one.losesTheDisplay) {
-      game.loseTheDisplay();
-    } else {
-      game.signal(one.signal);
-    }
+    one.end(game);
     const std::optional<int> status = game.end();
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+    ASSERT_TRUE(status) << home.read("errors");
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+        << *status << ": " << home.read("errors");
     EXPECT_TRUE(exists(home.path() / "brackmoor" / "window"));
   }
 }
