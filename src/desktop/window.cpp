@@ -126,6 +126,7 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
     }
   }
   if (!renderer_ && !sink_) sink_ = windowSurfaceOf(*window_);
+  evenTheColourSteps(*window_);
   SDL_SetWindowMinimumSize(window_.get(), WindowPlace::kSmallest, WindowPlace::kSmallest);
   // Without its icon the window is still of use, so it is only told, as the host tells pictures.
   if (const Surface pixels = readIcon(icon)) {
