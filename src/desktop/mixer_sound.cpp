@@ -1,5 +1,7 @@
+// The sound port on SDL_mixer: effects decoded once and kept, music decoded as it plays.
 #include "desktop/mixer_sound.h"
 
+#include "desktop/out_of_memory.h"
 #include "engine/fault.h"
 
 namespace desktop {
@@ -35,6 +37,14 @@ std::string reportOf(FileState file, const char* kind, std::string_view name) {
          std::string(name);
 }
 
+// The bytes as the mixer reads them. Throws a Shortage where memory runs short for it.
+SDL_RWops* streamOf(const std::string& bytes, std::string_view name) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), std::ssize(bytes));
+  if (!stream) throw memoryShortage(name);
+  SDL_ClearError();
+  return stream;
+}
+
 }  // namespace
 
 FileBytes readSound(const std::filesystem::path& file) { return readFile(file, kLargestFile); }
@@ -65,15 +75,15 @@ void MixerSound::playEffect(std::string_view name) {
     FileBytes read;
     try {
       read = readSound(resources_ / name);
+      if (read.state == FileState::Whole) {
+        effect.reset(Mix_LoadWAV_RW(streamOf(read.bytes, name), 1));
+        if (!effect && ranOutOfMemory()) throw memoryShortage(name);
+      }
     } catch (const engine::Shortage& shortage) {
-      // Read again when it is next played.
+      // Read and decoded again when it is next played.
       effects_.erase(entry);
       host_.reportShortage(name, shortage.reason());
       return;
-    }
-    if (read.state == FileState::Whole) {
-      effect.reset(
-          Mix_LoadWAV_RW(SDL_RWFromConstMem(read.bytes.data(), std::ssize(read.bytes)), 1));
     }
     if (!effect) host_.reportResource(name, reportOf(read.state, "sound", name));
   }
@@ -104,15 +114,15 @@ void MixerSound::loopMusic(std::string_view name) {
   FileBytes read;
   try {
     read = readSound(resources_ / name);
+    musicBytes_ = std::move(read.bytes);
+    if (read.state == FileState::Whole) {
+      music_.reset(Mix_LoadMUS_RW(streamOf(musicBytes_, name), 1));
+      if (!music_ && ranOutOfMemory()) throw memoryShortage(name);
+    }
   } catch (const engine::Shortage& shortage) {
     // Silent until the music is next looped, which reads it again.
     host_.reportShortage(name, shortage.reason());
     return;
-  }
-  musicBytes_ = std::move(read.bytes);
-  if (read.state == FileState::Whole) {
-    music_.reset(
-        Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), std::ssize(musicBytes_)), 1));
   }
   if (music_) {
     Mix_PlayMusic(music_.get(), kEndlessly);

@@ -1,3 +1,5 @@
+// The painter: each drawing as a stamp of a bitmap, the layers that changed since the last frame,
+// and the damage that the canvas repaints.
 #include "desktop/painter.h"
 
 #include <bit>
@@ -5,6 +7,7 @@
 
 #include "desktop/png_reader.h"
 #include "engine/fault.h"
+#include "engine/message_box.h"
 
 namespace desktop {
 namespace {
@@ -218,7 +221,18 @@ Painter::Painter(std::unique_ptr<Canvas> canvas, std::filesystem::path resources
     : canvas_(std::move(canvas)),
       resources_(std::move(resources)),
       typesetter_(typesetter),
-      host_(host) {}
+      host_(host) {
+  // Quietly: one that cannot be read now is read, and reported, when a message is drawn.
+  for (const std::string_view name : engine::kMessagePictures) {
+    bitmaps_.keepForGood(name, [&]() -> std::optional<Bitmap> {
+      try {
+        return readPng(resources_ / name);
+      } catch (const engine::Shortage&) {
+        return std::nullopt;
+      }
+    });
+  }
+}
 
 void Painter::keepRatio(float ratio) {
   ratio_ = ratio;
@@ -345,8 +359,20 @@ void Painter::add(const Drawing& drawing, const Picture* picture) {
 
 void Painter::add(const Drawing& drawing, const TextBlock* block) {
   const float density = kTextOversampling * std::abs(toPixels_.yAxis.y);
-  add(stampOf(drawing, Typesetter::margin(block->style)), false, nameOf(*block, density),
-      [&] { return typesetter_.set(*block, drawing.size, density); });
+  const std::string name = nameOf(*block, density);
+  bool isShort = false;
+  add(stampOf(drawing, Typesetter::margin(block->style)), false, name,
+      [&]() -> std::optional<Bitmap> {
+        try {
+          return typesetter_.set(*block, drawing.size, density);
+        } catch (const engine::Shortage& shortage) {
+          isShort = true;
+          host_.reportShortage(shortage.file().filename().string(), shortage.reason());
+          return std::nullopt;
+        }
+      });
+  // Set again in the next frame.
+  if (isShort) bitmaps_.forgetUnreadable(name);
 }
 
 void Painter::add(Stamp stamp, bool isParticle, std::string_view name,

@@ -1,3 +1,4 @@
+// The PNG reader: the chunks of the file, then its rows inflated and unfiltered into a bitmap.
 #include "desktop/png_reader.h"
 
 #include <libdeflate.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "desktop/file_bytes.h"
+#include "desktop/out_of_memory.h"
 
 namespace desktop {
 namespace {
@@ -61,11 +63,13 @@ std::optional<Contents> contentsOf(std::string_view file) {
   return contents;
 }
 
-bool inflate(std::string_view deflated, std::span<Uint8> out) {
+// Throws a Shortage where there is no memory for the decompressor: the file may well be whole.
+bool inflate(const std::filesystem::path& file, std::string_view deflated, std::span<Uint8> out) {
   const Owned<libdeflate_decompressor, libdeflate_free_decompressor> inflater(
       libdeflate_alloc_decompressor());
-  return inflater && libdeflate_zlib_decompress(inflater.get(), deflated.data(), deflated.size(),
-                                                out.data(), out.size(), nullptr) == 0;
+  if (!inflater) throw memoryShortage(file);
+  return libdeflate_zlib_decompress(inflater.get(), deflated.data(), deflated.size(), out.data(),
+                                    out.size(), nullptr) == 0;
 }
 
 // Whichever of the three is nearest to left + above - corner.
@@ -143,7 +147,7 @@ std::optional<Bitmap> readPng(const std::filesystem::path& file) {
   const std::size_t rowLength = 1 + size.width * channels;
   PixelMemory memory(size.area() * sizeof(Bytes) + size.height + 1);
   const std::span rows = std::span(memory.data(), memory.size() - 1).last(rowLength * size.height);
-  if (!inflate(deflated, rows)) return std::nullopt;
+  if (!inflate(file, deflated, rows)) return std::nullopt;
 
   const bool isOpaque = channels == 3;
   std::vector<Channels> pixels(size.width);

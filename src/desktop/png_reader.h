@@ -12,7 +12,8 @@
 namespace desktop {
 
 // Nothing when the file is missing, damaged or of another kind. Both throw an engine::Shortage
-// where open files or memory run out as the file is read.
+// where open files or memory run out as the file is read, and readPng where memory runs out as it
+// is inflated.
 std::optional<Bitmap> readPng(const std::filesystem::path& file);
 // Whole when every chunk is there, from the header to the end, each with its checksum. That is
 // several times quicker than reading the pixels.

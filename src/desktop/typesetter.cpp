@@ -1,8 +1,10 @@
+// The typesetter on SDL_ttf: the font checked whole once, opened at each size it is set in.
 #include "desktop/typesetter.h"
 
 #include <cstring>
 
 #include "desktop/file_bytes.h"
+#include "desktop/out_of_memory.h"
 #include "engine/fault.h"
 #include "engine/ports.h"
 
@@ -44,18 +46,20 @@ Uint32 numberAt(std::string_view bytes, std::size_t at) {
 
 // A font opens even when it has been cut short, and draws what it has lost as nothing. Its table of
 // tables gives each one's place, length and checksum: the sum of its words, in which the head table
-// leaves out the adjustment that it holds for the whole file.
-bool isWholeFont(std::string_view bytes) {
+// leaves out the adjustment that it holds for the whole file. What is wrong, or nothing.
+std::optional<std::string> faultOfFont(std::string_view bytes) {
   constexpr std::size_t kDirectory = 12;
   constexpr std::size_t kEntry = 16;
   constexpr std::size_t kAdjustment = 8;
-  if (bytes.size() < kDirectory) return false;
+  if (bytes.empty()) return "the file is empty";
+  if (bytes.size() < kDirectory) return "the file is cut short";
   const std::size_t tables = numberAt(bytes, 4) >> 16;
-  if (tables == 0 || bytes.size() < kDirectory + tables * kEntry) return false;
+  if (tables == 0) return "the file is not a font";
+  if (bytes.size() < kDirectory + tables * kEntry) return "the file is cut short";
   for (std::size_t entry = kDirectory; entry < kDirectory + tables * kEntry; entry += kEntry) {
     const std::size_t start = numberAt(bytes, entry + 8);
     const std::size_t size = numberAt(bytes, entry + 12);
-    if (start > bytes.size() || size > bytes.size() - start) return false;
+    if (start > bytes.size() || size > bytes.size() - start) return "the file is cut short";
     std::string table(bytes.substr(start, size));
     table.resize((size + 3) / 4 * 4);
     if (bytes.substr(entry, 4) == "head" && size >= kAdjustment + 4) {
@@ -63,21 +67,24 @@ bool isWholeFont(std::string_view bytes) {
     }
     Uint32 sum = 0;
     for (std::size_t word = 0; word < table.size(); word += 4) sum += numberAt(table, word);
-    if (sum != numberAt(bytes, entry + 4)) return false;
+    if (sum != numberAt(bytes, entry + 4)) return "a part of the file has been changed";
   }
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
 
 Typesetter::Typesetter(const std::filesystem::path& fontFile)
-    : fontName_(fontFile.filename().string()) {
+    : fontFile_(fontFile), fontName_(fontFile.filename().string()) {
   // Each size opens the bytes that were checked, never the file again: it may have changed.
   FileBytes read = readFile(fontFile, kLargestFile);
-  if (read.state == FileState::Missing) throw Fault("missing font " + fontName_);
-  if (read.state == FileState::Damaged || !isWholeFont(read.bytes)) {
-    throw Fault("damaged font " + fontName_);
+  if (read.state == FileState::Missing) {
+    throw Fault("missing font " + fontName_ + ": " + fontFile.string() +
+                " is not there. Reinstalling the game puts it back.");
   }
+  const std::optional<std::string> fault =
+      read.state == FileState::Damaged ? read.problem : faultOfFont(read.bytes);
+  if (fault) throw damaged(*fault);
   fontBytes_ = std::move(read.bytes);
   TTF_Init();
   font(kMeasuringSize, 0);
@@ -93,13 +100,21 @@ TTF_Font* Typesetter::font(int pixels, int outline) {
   if (fonts_.size() >= kMostFonts && !fonts_.contains(key)) fonts_.clear();
   auto& font = fonts_[key];
   if (!font) {
-    font.reset(
-        TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes_.data(), std::ssize(fontBytes_)), 1, pixels));
-    if (!font) throw Fault("unreadable font " + fontName_);
+    SDL_RWops* bytes = SDL_RWFromConstMem(fontBytes_.data(), std::ssize(fontBytes_));
+    if (!bytes) throw memoryShortage(fontFile_);
+    SDL_ClearError();
+    font.reset(TTF_OpenFontRW(bytes, 1, pixels));
+    if (!font && ranOutOfMemory()) throw memoryShortage(fontFile_);
+    if (!font) throw damaged(std::string("it cannot be opened as a font: ") + SDL_GetError());
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     TTF_SetFontOutline(font.get(), outline);
   }
   return font.get();
+}
+
+Fault Typesetter::damaged(const std::string& fault) const {
+  return Fault("damaged font " + fontName_ + ": " + fontFile_.string() + ": " + fault +
+               ". Reinstalling the game mends it.");
 }
 
 float Typesetter::width(std::string_view line) {
@@ -128,9 +143,13 @@ Bitmap Typesetter::set(const TextBlock& block, Size box, float density) {
                         edge + middle - coat.offset.y};
       // An outline alone is hollow, so the plain letters go in as well.
       for (const int outline : {whole(coat.spread * density), 0}) {
+        TTF_Font* face = font(pixels, outline);
+        SDL_ClearError();
         const Surface letters(TTF_RenderUTF8_Blended(
-            font(pixels, outline), line.c_str(),
+            face, line.c_str(),
             {coat.color.red, coat.color.green, coat.color.blue, SDL_ALPHA_OPAQUE}));
+        // Else a line of nothing, which shows nothing.
+        if (!letters && ranOutOfMemory()) throw memoryShortage(fontFile_);
         if (!letters) break;
         SDL_Rect place{.x = whole(centre.x * density) - letters->w / 2,
                        .y = whole(centre.y * density) - letters->h / 2};

@@ -8,6 +8,7 @@
 #include "desktop/drawable_visual.h"
 #include "desktop/file_bytes.h"
 #include "desktop/gpu_canvas.h"
+#include "desktop/out_of_memory.h"
 #include "desktop/painter.h"
 #include "desktop/pixel_memory.h"
 #include "desktop/software_canvas.h"
@@ -129,10 +130,15 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
   evenTheColourSteps(*window_);
   SDL_SetWindowMinimumSize(window_.get(), WindowPlace::kSmallest, WindowPlace::kSmallest);
   // Without its icon the window is still of use, so it is only told, as the host tells pictures.
-  if (const Surface pixels = readIcon(icon)) {
-    SDL_SetWindowIcon(window_.get(), pixels.get());
-  } else {
-    std::clog << "resources: damaged picture " << icon.filename().string() << '\n';
+  try {
+    if (const Surface pixels = readIcon(icon)) {
+      SDL_SetWindowIcon(window_.get(), pixels.get());
+    } else {
+      std::clog << "resources: damaged picture " << icon.filename().string() << '\n';
+    }
+  } catch (const engine::Shortage& shortage) {
+    std::clog << "resources: cannot read " << icon.filename().string() << ": " << shortage.reason()
+              << '\n';
   }
   // The window manager most often tells the frame as it puts the window on screen, and the game is
   // then laid out for the fitted window.
@@ -237,14 +243,14 @@ engine::Vec2 inDesignSpace(SDL_Point point, PixelSize window, float ratio) {
 }
 
 Surface readIcon(const std::filesystem::path& file) {
-  FileBytes read;
-  try {
-    read = readFile(file, kLargestIcon);
-  } catch (const engine::Shortage&) {
-    return Surface{};
-  }
+  const FileBytes read = readFile(file, kLargestIcon);
   if (read.state != engine::FileState::Whole) return Surface{};
-  return Surface{IMG_Load_RW(SDL_RWFromConstMem(read.bytes.data(), std::ssize(read.bytes)), 1)};
+  SDL_RWops* bytes = SDL_RWFromConstMem(read.bytes.data(), std::ssize(read.bytes));
+  if (!bytes) throw memoryShortage(file);
+  SDL_ClearError();
+  Surface icon(IMG_Load_RW(bytes, 1));
+  if (!icon && ranOutOfMemory()) throw memoryShortage(file);
+  return icon;
 }
 
 SDL_Rect fittedWithItsFrame(SDL_Rect window, SDL_Rect usable, FrameSides frame) {

@@ -26,8 +26,8 @@ struct Display {
 // ratio between bands. Outside the design space for a point in a band.
 engine::Vec2 inDesignSpace(SDL_Point point, PixelSize window, float ratio);
 
-// The window's icon; nothing where the file is no whole picture or cannot be read for now, which
-// costs only the icon.
+// The window's icon; nothing where the file is no whole picture. Throws an engine::Shortage where
+// open files or memory run short as it is read or decoded: nothing is wrong with it.
 Surface readIcon(const std::filesystem::path& file);
 
 // How far the window manager's frame reaches out from each side of a window, in points.

@@ -1,3 +1,4 @@
+// The message box and the notice: a panel over a shade, which takes every touch until it closes.
 #include "engine/message_box.h"
 
 #include <utility>
@@ -36,12 +37,12 @@ class MessageBox : public ColorBox {
     panel_.setSize(kPanelSize);
     // A damaged game may lack the panel's picture, and then tells so in a message like this one,
     // which must still be read and closed.
-    if (addSprite(panel_, "Message_Box.png", kPanelSize.centre()).size().width <= 0) {
+    if (addSprite(panel_, kMessageBoxPicture, kPanelSize.centre()).size().width <= 0) {
       panel_.add(std::make_unique<ColorBox>(kPanelSize, kPanelColor), -1);
     }
     addLabel(panel_, title, kTitleStyle, kTitleAt);
     addLabel(panel_, text, kTextStyle, kTextAt);
-    addSprite(panel_, "Message_OK.png", kOkAt);
+    addSprite(panel_, kMessageOkPicture, kOkAt);
     listen();
     if (!isNotice()) return;
     director().holdForNotice();

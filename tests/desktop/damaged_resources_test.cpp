@@ -31,6 +31,10 @@ std::string flipAByte(std::string bytes) {
   return bytes;
 }
 std::string takeAway(std::string) { return {}; }
+std::string emptied(std::string bytes) {
+  bytes.clear();
+  return bytes;
+}
 
 std::string contentsOf(const fs::path& file) {
   return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
@@ -90,17 +94,33 @@ TEST_F(DamagedResources, APictureIsReportedWhenFirstAskedForAndThenHasNoSize) {
   }
 }
 
+// Told with the file's path, what is wrong with it and what mends it.
 TEST_F(DamagedResources, TheFontStopsTheStart) {
+  const std::string font = (folder.path() / "Font.ttf").string();
   const std::tuple<Spoil, std::string> cases[] = {
-      {cutTheEnd, "damaged font Font.ttf"},
-      {flipAByte, "damaged font Font.ttf"},
-      {takeAway, "missing font Font.ttf"},
+      {cutTheEnd, "damaged font Font.ttf: " + font +
+                      ": the file is cut short. Reinstalling the game mends it."},
+      {cutInHalf, "damaged font Font.ttf: " + font +
+                      ": the file is cut short. Reinstalling the game mends it."},
+      {flipAByte, "damaged font Font.ttf: " + font +
+                      ": a part of the file has been changed. Reinstalling the game mends it."},
+      {emptied,
+       "damaged font Font.ttf: " + font + ": the file is empty. Reinstalling the game mends it."},
+      {takeAway,
+       "missing font Font.ttf: " + font + " is not there. Reinstalling the game puts it back."},
   };
   for (const auto& [how, report] : cases) {
     spoil("Font.ttf", how);
     EXPECT_THAT([&] { rig::Rig({.resources = folder.path()}); },
-                ThrowsMessage<engine::Fault>(HasSubstr(report)));
+                ThrowsMessage<engine::Fault>(testing::StrEq(report)));
   }
+  // What stands in the font's place.
+  fs::remove(folder.path() / "Font.ttf");
+  fs::create_directory(folder.path() / "Font.ttf");
+  EXPECT_THAT([&] { rig::Rig({.resources = folder.path()}); },
+              ThrowsMessage<engine::Fault>(
+                  testing::StrEq("damaged font Font.ttf: " + font +
+                                 ": not a regular file. Reinstalling the game mends it.")));
 }
 
 TEST_F(DamagedResources, AParticleFileIsReportedOnce) {

@@ -65,7 +65,9 @@ TEST(ShownColours, ErrByNoMoreThanTheDisplaysDepth) {
   for (const auto& [depth, mostError] : cases) {
     SCOPED_TRACE(std::to_string(depth) + " bits a pixel");
     VirtualDisplay screen(depth, {"-extension", "Composite"});
+    // On the X server made for it, and painted without a GPU, whatever other tests have asked.
     unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
     setenv("SDL_RENDER_DRIVER", "software", true);
     const desktop::Display display;
     const StandIn application;

@@ -1,3 +1,5 @@
+// The painter on a canvas without a GPU: what each kind of drawing paints, and that painting only
+// the damage paints the same as painting the whole frame.
 #include "desktop/painter.h"
 
 #include <SDL_image.h>

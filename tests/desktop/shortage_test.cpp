@@ -9,14 +9,17 @@
 #include "desktop/mixer_sound.h"
 #include "desktop/painter.h"
 #include "desktop/software_canvas.h"
+#include "desktop/typesetter.h"
 #include "desktop/window.h"
 #include "desktop/window_place.h"
 #include "engine/fault.h"
+#include "engine/message_box.h"
 #include "engine/particle_effect.h"
 #include "engine/sprite.h"
 #include "failing_open.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
+#include "short_memory.h"
 
 namespace desktop {
 namespace {
@@ -43,11 +46,14 @@ bool drawsParticles() {
   return std::ranges::any_of(engine::director().drawings(), &engine::Drawing::isParticle);
 }
 
-// A painter of its own on a frame of its own, on which what it is given shows or nothing does.
+// A painter of its own on a frame of its own, on which what it is given shows or nothing does. Its
+// first frame is painted at once, as a window's is, which makes what the canvas paints in.
 struct Painting {
   explicit Painting(engine::Host& host)
       : painter(std::make_unique<SoftwareCanvas>(*frame.surface()), rig::resourceFolder(),
-                typesetter, host) {}
+                typesetter, host) {
+    painter.paint({});
+  }
 
   bool shows(const engine::Drawings& drawings) {
     painter.paint(drawings);
@@ -161,6 +167,107 @@ TEST(Shortage, AFileThatTheGameCanGoWithoutIsToldAsAShortageAndReadWhenNextNeede
   }
 }
 
+// A text alone, set in the font.
+Need setsText(rig::Rig& rig, const char* text) {
+  struct Text : Painting {
+    Text(engine::Host& host, const char* text)
+        : Painting(host), block{.text = text, .lines = {text}, .style = {.size = 40}} {}
+
+    engine::TextBlock block;
+    engine::Drawing drawing{
+        .content = &block, .size = {400, 60}, .transform = {.origin = {100, 100}}};
+  };
+  const auto painting = std::make_shared<Text>(rig.host(), text);
+  return [painting] { return painting->shows({painting->drawing}); };
+}
+
+// Files read whole, whose decoding runs out of memory: nothing is wrong with them either, and they
+// are decoded again when next needed.
+TEST(Shortage, AFileWhoseDecodingRunsOutOfMemoryIsToldAsAShortageAndDecodedWhenNextNeeded) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const struct {
+    const char* what;
+    const char* file;
+    std::function<Need(rig::Rig&)> setUp;
+  } decoders[] = {
+      {"a sound effect", "served.wav",
+       [](rig::Rig& rig) {
+         const auto sound = std::make_shared<MixerSound>(rig::resourceFolder(), rig.host());
+         return [sound] {
+           Mix_HaltChannel(-1);
+           sound->playEffect("served.wav");
+           return Mix_Playing(-1) > 0;
+         };
+       }},
+      {"music", "Quillorn_BG.mp3",
+       [](rig::Rig& rig) {
+         const auto sound = std::make_shared<MixerSound>(rig::resourceFolder(), rig.host());
+         return [sound] {
+           sound->loopMusic("Quillorn_BG.mp3");
+           return Mix_PlayingMusic() != 0;
+         };
+       }},
+      {"a picture", "MS_Title.png", [](rig::Rig& rig) { return paints(rig, "MS_Title.png"); }},
+      // The font is opened at each size that text is set in.
+      {"text of a size not set before", "Font.ttf",
+       [](rig::Rig& rig) { return setsText(rig, "Served"); }},
+      {"text of a size set before", "Font.ttf",
+       [](rig::Rig& rig) {
+         EXPECT_TRUE(setsText(rig, "Served")());
+         return setsText(rig, "Burnt");
+       }},
+  };
+  for (const auto& [what, file, setUp] : decoders) {
+    SCOPED_TRACE(what);
+    rig::Rig rig;
+    const Need need = setUp(rig);
+    {
+      const ShortMemory shortMemory;
+      bool isHad = true;
+      EXPECT_NO_THROW(isHad = need());
+      EXPECT_FALSE(isHad);
+    }
+    const std::vector<std::string>& logged = rig.host().lines;
+    EXPECT_THAT(logged, testing::Contains(HasSubstr("cannot read " + std::string(file) +
+                                                    ": there is not enough memory")));
+    EXPECT_THAT(logged, testing::Each(Not(HasSubstr("damaged"))));
+    EXPECT_TRUE(need());
+  }
+}
+
+// Nor is the font, which the game cannot start without.
+TEST(Shortage, AFontThatRunsOutOfMemoryAsItOpensStopsTheStartAsAShortage) {
+  const auto open = [] { Typesetter(rig::resourceFolder() / "Font.ttf"); };
+  {
+    const ShortMemory shortMemory;
+    EXPECT_THAT(open,
+                testing::ThrowsMessage<engine::Shortage>(testing::AllOf(
+                    HasSubstr("Font.ttf: there is not enough memory"), Not(HasSubstr("damaged")))));
+  }
+  EXPECT_NO_THROW(open());
+}
+
+// A notice may tell of open files running short, while they still are. It shows whole all the same,
+// and hides what lies under it: two notices open together do not show their texts over each other.
+TEST(Shortage, ANoticeShowsWholeWhileOpenFilesRunShort) {
+  for (const char* picture : {"Message_Box.png", "Message_OK.png"}) {
+    SCOPED_TRACE(picture);
+    rig::Rig rig;
+    rig.emptyScene();
+    Painting painting(rig.host());
+    engine::showNotice("A file of the game cannot be read: too many open files.", "Game files");
+    engine::showNotice("Your game could not be saved: too many open files.", "Saved game");
+    rig.wait(2);
+    Painting unhindered(rig.host());
+    ASSERT_TRUE(unhindered.shows(engine::director().drawings()));
+    const FailingOpen failing(picture, EMFILE);
+    ASSERT_TRUE(painting.shows(engine::director().drawings()));
+    EXPECT_TRUE(
+        std::ranges::equal(std::span(painting.frame.pixels(), painting.frame.size().area()),
+                           std::span(unhindered.frame.pixels(), unhindered.frame.size().area())));
+  }
+}
+
 // The game cannot start without its font or its level data.
 TEST(Shortage, AFileThatTheGameCannotStartWithoutStopsItAsAShortageAndIsReadAtTheNextStart) {
   const struct {
@@ -210,19 +317,27 @@ TEST(Shortage, AWindowPlaceThatCouldNotBeReadIsKept) {
   EXPECT_EQ(readWindowPlace(config.path() / "window"), kept);
 }
 
-// Neither is reported where it is missing or damaged either.
+// Neither is reported where it is missing or damaged either: the icon is told as a shortage, read
+// or decoded.
 TEST(Shortage, TheWindowOpensWithoutItsIconOrItsPlace) {
   const ScratchFolder config;
   writeWindowPlace(config.path() / "window", {});
+  const auto readsIcon = [] { readIcon(rig::resourceFolder() / "Window_Icon.png"); };
   for (const auto& [error, told] : kShortfalls) {
     SCOPED_TRACE(told);
     {
       const FailingOpen failing("Window_Icon.png", error);
-      EXPECT_FALSE(readIcon(rig::resourceFolder() / "Window_Icon.png"));
+      EXPECT_THAT(readsIcon, testing::ThrowsMessage<engine::Shortage>(HasSubstr(told)));
     }
     const FailingOpen failing("window", error);
     EXPECT_FALSE(readWindowPlace(config.path() / "window").has_value());
   }
+  {
+    const ShortMemory shortMemory;
+    EXPECT_THAT(readsIcon,
+                testing::ThrowsMessage<engine::Shortage>(HasSubstr("there is not enough memory")));
+  }
+  EXPECT_TRUE(readIcon(rig::resourceFolder() / "Window_Icon.png"));
 }
 
 }  // namespace
