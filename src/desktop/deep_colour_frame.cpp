@@ -67,14 +67,17 @@ struct Refusal {
 Refusal refusal;
 XErrorHandler othersHandler = nullptr;
 
+// Those of SDL's own requests are SDL's, but for a window that is gone: whatever request finds it
+// gone, a window destroyed under the game is as good as a display gone, as nothing shows again.
 int takeError(::Display* display, XErrorEvent* error) {
-  const bool isTheFrames = display == watchedDisplay && (error->resourceid == watchedWindow ||
-                                                         error->request_code == X_PutImage);
-  if (!isTheFrames) return othersHandler ? othersHandler(display, error) : 0;
-  // A window destroyed under the game is as good as a display gone: nothing shows again.
-  if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+  const bool isOfTheDisplay = display == watchedDisplay;
+  const bool isGone = (error->error_code == BadWindow || error->error_code == BadDrawable) &&
+                      error->resourceid == watchedWindow;
+  if (isOfTheDisplay && isGone) {
     endWithTheDisplay("the game's window has gone from the display, and the game ends with it");
   }
+  const bool isTheFrames = isOfTheDisplay && error->request_code == X_PutImage;
+  if (!isTheFrames) return othersHandler ? othersHandler(display, error) : 0;
   if (refusal.code == Success) {
     char said[160] = "";
     XGetErrorText(display, error->error_code, said, sizeof said);
