@@ -21,9 +21,6 @@ constexpr long kFramesOfBulky = 3;
 constexpr long kFramesOfSmall = 3;
 constexpr long kBulkyShare = 3;
 
-// The first frame of a bitmap kept for good that no frame has asked for yet.
-constexpr long kNeverAsked = -1;
-
 // All that is kept of a bitmap of one colour, such as the dim behind a popup.
 constexpr PixelSize kDot{1, 1};
 
@@ -62,8 +59,6 @@ Bitmap* BitmapCache::get(std::string_view name, PixelSize size, Fit fit, const S
     fullCopy(known->second, source);
   }
   Entry& entry = known->second;
-  // One kept for good is new when it is first asked for, as one read then would be.
-  if (entry.firstFrame == kNeverAsked) entry.firstFrame = frame_;
   if (entry.fullSize == kDot) size = kDot;
   const bool isNew = entry.firstFrame == frame_;
 
@@ -100,12 +95,6 @@ void BitmapCache::forgetUnreadable(std::string_view name) {
   } else {
     known->second.isUnreadable = false;
   }
-}
-
-void BitmapCache::keepForGood(std::string_view name, const Source& source) {
-  Entry entry{.firstFrame = kNeverAsked, .isKeptForGood = true};
-  if (!fullCopy(entry, source)) return;
-  entries_.insert_or_assign(std::string(name), std::move(entry));
 }
 
 long BitmapCache::framesAskedFor(Entry& entry, PixelSize size) {
@@ -179,9 +168,7 @@ void BitmapCache::keepWithin(long budget, const std::function<bool(const Copy&)>
   std::vector<std::pair<Entry*, std::list<Copy>::iterator>> idle;
   for (auto& [name, entry] : entries_) {
     for (auto copy = entry.copies.begin(); copy != entry.copies.end(); ++copy) {
-      if (!isOfKind(*copy) || (entry.isKeptForGood && copy->bitmap.size() == entry.fullSize)) {
-        continue;
-      }
+      if (!isOfKind(*copy)) continue;
       bytes += copy->bitmap.bytes();
       if (copy->lastUse <= frame_ - kIdleFrames) idle.emplace_back(&entry, copy);
     }

@@ -33,10 +33,6 @@ class BitmapCache {
   // Where the source gave nothing only for now, as where open files or memory ran short: it is
   // asked again when the bitmap is next asked for, and until then the frame is not settled.
   void forgetUnreadable(std::string_view name);
-  // Makes the bitmap in its full size now, and keeps that copy for as long as the cache lives,
-  // whatever the budget: the copies of the sizes asked for are made from it without the source.
-  // Nothing where the source gives nothing, which is then asked when the bitmap is.
-  void keepForGood(std::string_view name, const Source& source);
 
  private:
   struct Copy {
@@ -55,7 +51,6 @@ class BitmapCache {
     PixelSize fullSize;
     long firstFrame = 0;
     bool isUnreadable = false;
-    bool isKeptForGood = false;
   };
 
   struct Asked {

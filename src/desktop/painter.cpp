@@ -224,13 +224,12 @@ Painter::Painter(std::unique_ptr<Canvas> canvas, std::filesystem::path resources
       host_(host) {
   // Quietly: one that cannot be read now is read, and reported, when a message is drawn.
   for (const std::string_view name : engine::kMessagePictures) {
-    bitmaps_.keepForGood(name, [&]() -> std::optional<Bitmap> {
-      try {
-        return readPng(resources_ / name);
-      } catch (const engine::Shortage&) {
-        return std::nullopt;
+    try {
+      if (auto bytes = readPngFile(resources_ / name)) {
+        messageFiles_.emplace(std::string(name), std::move(*bytes));
       }
-    });
+    } catch (const engine::Shortage&) {
+    }
   }
 }
 
@@ -344,7 +343,9 @@ void Painter::add(const Drawing& drawing, const Picture* picture) {
   bool isShort = false;
   add(stampOf(drawing, 0), drawing.isParticle, picture->name, [&]() -> std::optional<Bitmap> {
     try {
-      auto bitmap = readPng(resources_ / picture->name);
+      const auto kept = messageFiles_.find(picture->name);
+      auto bitmap = kept != messageFiles_.end() ? readPng(resources_ / picture->name, kept->second)
+                                                : readPng(resources_ / picture->name);
       if (!bitmap) host_.reportResource(picture->name, "unreadable picture " + picture->name);
       return bitmap;
     } catch (const engine::Shortage& shortage) {

@@ -84,6 +84,9 @@ class Painter {
   Typesetter& typesetter_;
   engine::Host& host_;
   BitmapCache bitmaps_;
+  // The files of the pictures that messages are drawn with, read at the start, so that a notice of
+  // open files running short still shows its box, and hides what lies under it.
+  engine::ByName<std::string> messageFiles_;
   std::map<Uint32, Bitmap> dots_;
   std::pair<std::uint64_t, engine::Color> backdropColor_;  // By the bitmap's id.
   PixelSize frame_;

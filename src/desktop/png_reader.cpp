@@ -138,7 +138,17 @@ engine::FileState checkPng(const std::filesystem::path& file) {
 }
 
 std::optional<Bitmap> readPng(const std::filesystem::path& file) {
-  const auto contents = contentsOf(readFile(file, kLargestFile).bytes);
+  return readPng(file, readFile(file, kLargestFile).bytes);
+}
+
+std::optional<std::string> readPngFile(const std::filesystem::path& file) {
+  FileBytes read = readFile(file, kLargestFile);
+  if (read.state != engine::FileState::Whole) return std::nullopt;
+  return std::move(read.bytes);
+}
+
+std::optional<Bitmap> readPng(const std::filesystem::path& file, std::string_view bytes) {
+  const auto contents = contentsOf(bytes);
   if (!contents) return std::nullopt;
   const auto& [size, channels, deflated] = *contents;
 

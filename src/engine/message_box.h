@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// What every message is drawn with. The host keeps these pictures at hand from its start, so that
-// a notice of open files running short still shows its box, and hides what lies under it.
+// What every message is drawn with. The host keeps these pictures' files at hand from its start,
+// so that a notice of open files running short still shows its box, and hides what lies under it.
 inline constexpr std::string_view kMessageBoxPicture = "Message_Box.png";
 inline constexpr std::string_view kMessageOkPicture = "Message_OK.png";
 inline constexpr std::string_view kMessagePictures[] = {kMessageBoxPicture, kMessageOkPicture};
