@@ -1,9 +1,12 @@
+// The property lists in XML: each value of a plist, its kind checked, and faults named by file and
+// place.
 #include "desktop/xml_files.h"
 
 #include <charconv>
 #include <pugixml.hpp>
 
 #include "desktop/file_bytes.h"
+#include "desktop/out_of_memory.h"
 #include "engine/fault.h"
 
 namespace desktop {
@@ -69,6 +72,8 @@ Property readXmlPropertyList(const std::filesystem::path& file) {
   pugi::xml_document document;
   const auto result = document.load_buffer(read.bytes.data(), read.bytes.size(),
                                            pugi::parse_default | pugi::parse_trim_pcdata);
+  // Nothing is wrong with a file that there was no memory to parse.
+  if (result.status == pugi::status_out_of_memory) throw memoryShortage(file);
   if (!result) reader.fail(engine::format("%s at byte %td", result.description(), result.offset));
   return reader.value(document.child("plist").first_child(), 0);
 }

@@ -208,6 +208,15 @@ TEST(Shortage, AFileWhoseDecodingRunsOutOfMemoryIsToldAsAShortageAndDecodedWhenN
          };
        }},
       {"a picture", "MS_Title.png", [](rig::Rig& rig) { return paints(rig, "MS_Title.png"); }},
+      {"a property list", "CoinTail.plist",
+       [](rig::Rig& rig) {
+         engine::Node& scene = rig.emptyScene();
+         return [&rig, &scene] {
+           engine::addParticles(scene, "CoinTail.plist", {512, 384});
+           rig.wait(0.1);
+           return drawsParticles();
+         };
+       }},
       // The font is opened at each size that text is set in.
       {"text of a size not set before", "Font.ttf",
        [](rig::Rig& rig) { return setsText(rig, "Served"); }},

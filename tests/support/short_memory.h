@@ -1,27 +1,30 @@
 // Makes the allocations of a few pages or more fail while it lives, as where the kernel has no
 // memory left to give: those of SDL and of the libraries that allocate through it (the mixer, the
-// fonts, the pictures' library), and the PNG decompressor's. A file read whole before then fails
-// as it is decoded, though the small things around it, such as a picture's handle, are still
-// made. What was allocated before is freed as ever.
+// fonts, the pictures' library), the PNG decompressor's and the XML parser's. A file read whole
+// before then fails as it is decoded, though the small things around it, such as a picture's
+// handle, are still made. What was allocated before is freed as ever.
 #pragma once
 
 #include <SDL.h>
 #include <libdeflate.h>
 
 #include <cstdlib>
+#include <pugixml.hpp>
 
 class ShortMemory {
  public:
   ShortMemory() {
     SDL_GetMemoryFunctions(&kept().malloc, &kept().calloc, &kept().realloc, &kept().free);
     SDL_SetMemoryFunctions(none, noArray, noMore, kept().free);
-    libdeflate_set_memory_allocator(noneOfLibdeflate, std::free);
+    libdeflate_set_memory_allocator(noneOfTheLibraries, std::free);
+    pugi::set_memory_management_functions(noneOfTheLibraries, std::free);
   }
   ShortMemory(const ShortMemory&) = delete;
   ShortMemory& operator=(const ShortMemory&) = delete;
   ~ShortMemory() {
     SDL_SetMemoryFunctions(kept().malloc, kept().calloc, kept().realloc, kept().free);
     libdeflate_set_memory_allocator(std::malloc, std::free);
+    pugi::set_memory_management_functions(std::malloc, std::free);
   }
 
  private:
@@ -44,7 +47,7 @@ class ShortMemory {
   static void* noMore(void* memory, size_t size) {
     return size < kLeastRefused ? kept().realloc(memory, size) : nullptr;
   }
-  static void* noneOfLibdeflate(size_t size) {
+  static void* noneOfTheLibraries(size_t size) {
     return size < kLeastRefused ? std::malloc(size) : nullptr;
   }
 };
