@@ -1,16 +1,21 @@
 #include "desktop/window.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 
+#include <cerrno>
 #include <iostream>
+#include <vector>
 
 #include "desktop/deep_colour_frame.h"
 #include "desktop/drawable_visual.h"
 #include "desktop/file_bytes.h"
 #include "desktop/gpu_canvas.h"
+#include "desktop/handle.h"
 #include "desktop/painter.h"
 #include "desktop/pixel_memory.h"
 #include "desktop/software_canvas.h"
+#include "desktop/system_refusals.h"
 #include "engine/fault.h"
 
 namespace desktop {
@@ -29,6 +34,19 @@ bool runsUnseen() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
          !(asked && driver == asked);
+}
+
+// SDL reaches an X server through two connections of its own, and tells only that it found no
+// display where it had too few open files left for them. The system's error number where fewer than
+// that many files could be opened now, else 0.
+int whyTooFewFiles() {
+  constexpr int kFilesForADisplay = 4;
+  std::vector<Handle> opened;
+  while (opened.size() < kFilesForADisplay) {
+    opened.emplace_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
+    if (!opened.back()) return errno == EMFILE || errno == ENFILE ? errno : 0;
+  }
+  return 0;
 }
 
 // Without one of these devices OpenGL is only imitated, which takes longer to start, far more
@@ -84,6 +102,10 @@ Display::Display() {
   // Asking Wayland where there is none prints a line of its own.
   if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || runsUnseen()) {
+    if (const int error = whyTooFewFiles()) {
+      throw engine::Fault("The game cannot open a window: " + systemReason(error) +
+                          ". Start it again once it may have more files open.");
+    }
     throw engine::Fault("There is no display to open a window on.");
   }
 }
