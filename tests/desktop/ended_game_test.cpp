@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <cstring>
+
 #include "running_game.h"
 
 namespace desktop {
@@ -10,10 +12,11 @@ namespace {
 
 // A window manager's logout, a closing terminal, a signal that a program has no use for but to
 // be ended by, and the like end it as a closed window does: its place is kept for the next start.
-// So do a log into a pipe that no one reads any more, and an X server that goes away.
+// So do a log into a pipe that no one reads any more, and an X server that goes away. A launcher
+// that left TERM ignored once kept the signals that were passed on as TERM from ending it.
 TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
   struct Case {
-    const char* name;
+    std::string name;
     int signal;
     std::function<void()> beforeStart;
     bool losesTheDisplay = false;
@@ -24,17 +27,22 @@ TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
     close(ends[0]);
     dup2(ends[1], STDERR_FILENO);
   };
-  const Case cases[] = {
+  // As `trap '' TERM PIPE CHLD; exec brackmoor` does.
+  const auto ignoringTerm = [] {
+    for (const int signal : {SIGTERM, SIGPIPE, SIGCHLD}) std::signal(signal, SIG_IGN);
+  };
+  std::vector<Case> cases = {
       {"SIGTERM", SIGTERM, {}},
       {"SIGINT", SIGINT, {}},
-      {"SIGHUP", SIGHUP, {}},
-      {"SIGQUIT", SIGQUIT, {}},
-      {"SIGUSR1", SIGUSR1, {}},
-      {"SIGUSR2", SIGUSR2, {}},
-      {"SIGALRM", SIGALRM, {}},
       {"the X server gone", 0, {}, true},
       {"a log into a closed pipe", SIGTERM, closedLog},
   };
+  for (const int signal :
+       {SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF}) {
+    cases.push_back({sigabbrev_np(signal), signal, {}});
+    cases.push_back(
+        {std::string(sigabbrev_np(signal)) + " with TERM ignored", signal, ignoringTerm});
+  }
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
     const ScratchFolder home;
@@ -53,6 +61,22 @@ TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
     EXPECT_TRUE(exists(home.path() / "brackmoor" / "window"));
   }
+}
+
+// Under nohup a hang-up is to leave it running.
+TEST(EndedGame, KeepsOnAfterAHangUpThatItWasStartedToIgnore) {
+  const ScratchFolder home;
+  RunningGame game(home.path(), [] { std::signal(SIGHUP, SIG_IGN); });
+  ASSERT_TRUE(game.hasStarted());
+  ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
+  game.signal(SIGHUP);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_TRUE(isAlive(game.process()));
+  EXPECT_TRUE(game.window());
+  game.signal(SIGTERM);
+  const std::optional<int> status = game.end();
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
 }
 
 // Too little memory to start, or to go on: std::bad_alloc reaches the top.
