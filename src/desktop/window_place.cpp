@@ -1,10 +1,12 @@
 #include "desktop/window_place.h"
 
+#include <cerrno>
 #include <map>
 #include <sstream>
 
 #include "desktop/durable_files.h"
 #include "desktop/file_bytes.h"
+#include "desktop/system_refusals.h"
 #include "engine/fault.h"
 
 namespace desktop {
@@ -50,15 +52,19 @@ std::optional<WindowPlace> readWindowPlace(const fs::path& file, bool* isUnread)
                      .lastHeight = values["last-height"]};
 }
 
-void writeWindowPlace(const fs::path& file, const WindowPlace& place) {
+int writeWindowPlace(const fs::path& file, const WindowPlace& place) {
   std::error_code error;
-  fs::create_directories(file.parent_path(), error);
+  // A link replaced by a file of its own would leave the file that it names behind.
+  const fs::path target = followLinks(file.c_str(), error);
+  if (error) return error.value();
+  fs::create_directories(target.parent_path(), error);
+  if (error) return error.value() == EEXIST ? ENOTDIR : error.value();
   std::ostringstream out;
   out << "width " << place.width << "\nheight " << place.height << "\nmaximised "
       << place.isMaximised << "\nlast-width " << place.lastWidth << "\nlast-height "
       << place.lastHeight << '\n';
   // As the save is: a loss of power just after the close must not leave an empty file.
-  replaceFile(file, out.str());
+  return replaceFile(target, out.str());
 }
 
 }  // namespace desktop
