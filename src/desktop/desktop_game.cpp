@@ -156,7 +156,7 @@ void DesktopGame::handle(const SDL_Event& event) {
 
 void DesktopGame::handle(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_MINIMIZED: window_.noteMinimised(); [[fallthrough]];
     case SDL_WINDOWEVENT_HIDDEN:
       isTouching_ = false;
       director_.input().touchCancelled();

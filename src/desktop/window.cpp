@@ -190,14 +190,26 @@ engine::Size Window::layoutSize() const {
   return {std::min(size.width, size.height * ratio), std::min(size.height, size.width / ratio)};
 }
 
+// SDL forgets that a window is maximised once it is minimised, though the window manager restores
+// it as it was. So a window restored from being minimised while maximised is taken for maximised
+// still, for as long as it keeps the size it had so, or until SDL tells it again.
 void Window::noteResized() {
-  SDL_GetWindowSize(window_.get(), &place_.lastWidth, &place_.lastHeight);
-  place_.isMaximised = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED;
+  const Uint32 flags = SDL_GetWindowFlags(window_.get());
+  if (flags & SDL_WINDOW_MINIMIZED) return;
+  PixelSize size;
+  SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+  mayBeMaximised_ = mayBeMaximised_ && !(flags & SDL_WINDOW_MAXIMIZED) &&
+                    size == PixelSize{place_.lastWidth, place_.lastHeight};
+  place_.lastWidth = size.width;
+  place_.lastHeight = size.height;
+  place_.isMaximised = mayBeMaximised_ || flags & SDL_WINDOW_MAXIMIZED;
   if (!place_.isMaximised) {
     place_.width = place_.lastWidth;
     place_.height = place_.lastHeight;
   }
 }
+
+void Window::noteMinimised() { mayBeMaximised_ = place_.isMaximised; }
 
 void Window::fitWithItsFrame() {
   // A maximised window has a frame of another shape, and is of the window manager's size.

@@ -59,6 +59,8 @@ class Window {
   engine::Size layoutSize() const;
   // To be called whenever its size has changed.
   void noteResized();
+  // To be called once it is minimised.
+  void noteMinimised();
   // The window manager frames the window only once it is on screen, and a remembered size that
   // fitted the screen may then leave the frame's foot off it. To be called at each frame: the
   // window is fitted once its frame is known, while it still has the size it opened at.
@@ -82,6 +84,8 @@ class Window {
   WindowPlace place_;
   // Until it has been fitted to its frame, or been given another size.
   std::optional<PixelSize> unfitted_;
+  // Minimised while maximised, and not known since to be either.
+  bool mayBeMaximised_ = false;
 };
 
 }  // namespace desktop
