@@ -140,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartedWithFewFiles, SaysThatTooManyFilesAreOpen) {
   const ScratchFolder home;
   RunningGame game(home.path(), [] {
+    // As from a shell, which hands on only the standard streams.
+    close_range(3, ~0U, 0);
     const rlimit four{4, 4};
     setrlimit(RLIMIT_NOFILE, &four);
   });
