@@ -11,15 +11,14 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <mutex>
 #include <new>
 #include <thread>
 #include <vector>
 
 #include "desktop/desktop_game.h"
 #include "desktop/message_window.h"
-#include "desktop/sdl.h"
 #include "desktop/user_folders.h"
+#include "desktop/window.h"
 #include "engine/fault.h"
 
 namespace {
@@ -123,15 +122,6 @@ class EndingSignals {
     }).detach();
   }
 
-  // While it lives, the game is running with its window, and a signal ends it so.
-  class WhileRunning {
-   public:
-    WhileRunning() { setRunning(true); }
-    WhileRunning(const WhileRunning&) = delete;
-    WhileRunning& operator=(const WhileRunning&) = delete;
-    ~WhileRunning() { setRunning(false); }
-  };
-
  private:
   static sigset_t ending() {
     sigset_t signals;
@@ -148,19 +138,10 @@ class EndingSignals {
     return signals;
   }
 
-  static void setRunning(bool isRunning) {
-    const std::lock_guard lock(mutex_);
-    isRunning_ = isRunning;
-  }
-
   static void end(int signal) {
-    {
-      const std::lock_guard lock(mutex_);
-      SDL_Event quit{.type = SDL_QUIT};
-      if (isRunning_ && SDL_PushEvent(&quit) > 0) return;
-    }
-    // Before the window is open, or once it has gone, there is nothing to keep: the signal ends the
-    // game as it ends any program.
+    if (desktop::askToQuit()) return;
+    // Before the display is open, or once it is let go, there is nothing to keep: the signal ends
+    // the game as it ends any program.
     std::signal(signal, SIG_DFL);
     sigset_t alone;
     sigemptyset(&alone);
@@ -168,9 +149,6 @@ class EndingSignals {
     pthread_sigmask(SIG_UNBLOCK, &alone, nullptr);
     raise(signal);
   }
-
-  static inline std::mutex mutex_;
-  static inline bool isRunning_ = false;
 };
 
 }  // namespace
@@ -185,10 +163,9 @@ int main(int /*argc*/, char** argv) {
   EndingSignals::start();
   std::set_terminate(endOnAnError);
   try {
-    desktop::DesktopGame game(resourceFolder(argv[0]), desktop::userSaveFolder(),
-                              desktop::userConfigFolder());
-    const EndingSignals::WhileRunning running;
-    game.run();
+    desktop::DesktopGame(resourceFolder(argv[0]), desktop::userSaveFolder(),
+                         desktop::userConfigFolder())
+        .run();
     return 0;
   } catch (const engine::Fault& fault) {
     tellWhyItStopped(fault.what());

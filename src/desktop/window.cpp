@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <iostream>
+#include <mutex>
 #include <vector>
 
 #include "desktop/deep_colour_frame.h"
@@ -84,6 +85,10 @@ void request(const engine::SurfaceBits& bits) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, bits.stencil);
 }
 
+// Whether SDL's events may be asked for, which they may not once SDL has begun to quit.
+std::mutex openDisplayLock;
+bool isDisplayOpen = false;
+
 // A window kept from a larger screen would open partly off this one, out of reach.
 WindowPlace fittedToTheScreen(WindowPlace place) {
   SDL_Rect usable{};
@@ -108,6 +113,22 @@ Display::Display() {
     }
     throw engine::Fault("There is no display to open a window on.");
   }
+  const std::lock_guard lock(openDisplayLock);
+  isDisplayOpen = true;
+}
+
+Display::~Display() {
+  {
+    const std::lock_guard lock(openDisplayLock);
+    isDisplayOpen = false;
+  }
+  SDL_Quit();
+}
+
+bool askToQuit() {
+  const std::lock_guard lock(openDisplayLock);
+  SDL_Event quit{.type = SDL_QUIT};
+  return isDisplayOpen && SDL_PushEvent(&quit) > 0;
 }
 
 Window::Window(const engine::Application& application, const std::filesystem::path& icon,

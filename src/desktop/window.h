@@ -19,8 +19,12 @@ struct Display {
   Display();
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
-  ~Display() { SDL_Quit(); }
+  ~Display();
 };
+
+// Asks the game to end as a closed window does, from any thread. False where no display is open to
+// ask it through.
+bool askToQuit();
 
 // Where a point of a window of that size lies in the design space, when the picture keeps that
 // ratio between bands. Outside the design space for a point in a band.
