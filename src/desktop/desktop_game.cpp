@@ -14,6 +14,15 @@ namespace desktop {
 
 using engine::Director;
 
+namespace {
+
+// Why the window's place could not be kept, in words that fit after "cannot be kept: ".
+std::string whyUnkept(int error) {
+  return error == EISDIR ? "it is a folder" : systemReason(error);
+}
+
+}  // namespace
+
 DesktopGame::DesktopGame(const std::filesystem::path& resources,
                          const std::filesystem::path& saveFolder,
                          const std::filesystem::path& configFolder)
@@ -35,8 +44,7 @@ DesktopGame::DesktopGame(const std::filesystem::path& resources,
   // Kept at once, so that a place that cannot be kept is told while the game runs.
   if (const int error = isPlaceUnread_ ? 0 : keepPlace()) {
     unkeptPlace_ = "The window's size cannot be kept for the next start in " + placeFile_.string() +
-                   ": " + (error == EISDIR ? "it is a folder" : systemReason(error)) +
-                   ". The game goes on.";
+                   ": " + whyUnkept(error) + ". The game goes on.";
     std::clog << unkeptPlace_ << '\n';
   }
   whenTheDisplayIsLost([this] { keepPlace(); });
@@ -48,7 +56,11 @@ DesktopGame::DesktopGame(const std::filesystem::path& resources,
 
 DesktopGame::~DesktopGame() {
   whenTheDisplayIsLost({});
-  keepPlace();
+  // Too late to be told on screen.
+  if (const int error = keepPlace()) {
+    std::clog << placeFile_.string() << ": the window's size cannot be kept: " << whyUnkept(error)
+              << '\n';
+  }
 }
 
 // A place that could not be read is written over only by one that the player has given the window
