@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 #include "desktop/handle.h"
 
@@ -44,27 +45,72 @@ int renameOverNothing(const fs::path& from, const fs::path& to) {
 
 // Where the file system cannot exchange two names, what stands at the name is moved aside in one
 // step, looked at there, and put back where it may not be replaced.
-int moveAsideAndPut(const fs::path& draft, const fs::path& file, const Replacing& replacing,
-                    fs::path (*journalOf)(const fs::path&)) {
+int moveAsideAndPut(const fs::path& draft, const fs::path& file, const Replacing& replacing) {
   const fs::path aside = fs::path(file).concat(".old");
-  unlink(aside.c_str());
+  unlink(aside.c_str());  // A name of the game's own, as the draft's is.
   if (rename(file.c_str(), aside.c_str()) != 0) {
     if (errno == ENOENT) return renameOverNothing(draft, file);
     return errno;
   }
-  if (const int refusal = refusalToReplace(aside, replacing); refusal != 0) {
+  int refusal = refusalToReplace(aside, replacing);
+  if (refusal == 0) refusal = renameOverNothing(draft, file);
+  if (refusal != 0) {
     renameOverNothing(aside, file);
     return refusal;
   }
-  const int error = renameOverNothing(draft, file);
-  if (error != 0) {
-    renameOverNothing(aside, file);
-    return error;
-  }
   unlink(aside.c_str());
-  unlink(journalOf(file).c_str());
   return 0;
 }
+
+// Never a look and then a rename: what came to the name between the two would be written over.
+// The draft and what stands there change places in one step, and what came out is looked at: if
+// it is not what may be replaced, they change back. On a refusal the draft is removed, unless
+// what it changed places with could not be put back and keeps its name.
+int put(const fs::path& draft, const fs::path& file, const Replacing& replacing) {
+  const auto refused = [&](int refusal) {
+    if (refusal != 0) unlink(draft.c_str());
+    return refusal;
+  };
+  if (replacing.what == Replacing::What::Nothing) return refused(renameOverNothing(draft, file));
+  if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) != 0) {
+    if (errno == ENOENT) return refused(renameOverNothing(draft, file));
+    if (errno != EINVAL && errno != ENOSYS) return refused(errno);
+    return refused(moveAsideAndPut(draft, file, replacing));
+  }
+  if (const int refusal = refusalToReplace(draft, replacing); refusal != 0) {
+    if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) != 0) {
+      return EEXIST;
+    }
+    return refused(refusal);
+  }
+  unlink(draft.c_str());  // What was meant to be replaced.
+  return 0;
+}
+
+// The journal of what stands at a name, taken aside as a new file is put there: it would be played
+// into the new file, and it is put back where the old one stays.
+class JournalAside {
+ public:
+  explicit JournalAside(fs::path journal)
+      : journal_(std::move(journal)), aside_(fs::path(journal_).concat(".old")) {
+    unlink(aside_.c_str());
+    isAside_ = renameOverNothing(journal_, aside_) == 0;
+  }
+  JournalAside(const JournalAside&) = delete;
+  JournalAside& operator=(const JournalAside&) = delete;
+  ~JournalAside() {
+    if (isAside_) renameOverNothing(aside_, journal_);
+  }
+
+  void drop() {
+    if (std::exchange(isAside_, false)) unlink(aside_.c_str());
+  }
+
+ private:
+  fs::path journal_;
+  fs::path aside_;
+  bool isAside_ = false;
+};
 
 }  // namespace
 
@@ -84,29 +130,12 @@ int syncFolder(const fs::path& folder) {
   return fsync(handle.get()) == 0 ? 0 : errno;
 }
 
-// Never a look and then a rename: what came to the name between the two would be written over.
-// The draft and what stands there change places in one step, and what came out is looked at: if
-// it is not what may be replaced, they change back.
 int putInPlace(const fs::path& draft, const fs::path& file, const Replacing& replacing,
                fs::path (*journalOf)(const fs::path&)) {
-  if (replacing.what == Replacing::What::Nothing) {
-    // Nothing stood at the name, so a journal there is of no file, and would be played into this.
-    const int error = renameOverNothing(draft, file);
-    if (error == 0) unlink(journalOf(file).c_str());
-    return error;
-  }
-  if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE) != 0) {
-    if (errno == ENOENT) return putInPlace(draft, file, {Replacing::What::Nothing}, journalOf);
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    return moveAsideAndPut(draft, file, replacing, journalOf);
-  }
-  if (const int refusal = refusalToReplace(draft, replacing); refusal != 0) {
-    renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, file.c_str(), RENAME_EXCHANGE);
-    return refusal;
-  }
-  unlink(draft.c_str());
-  unlink(journalOf(file).c_str());
-  return 0;
+  JournalAside journal(journalOf(file));
+  const int refusal = put(draft, file, replacing);
+  if (refusal == 0) journal.drop();
+  return refusal;
 }
 
 int replaceFile(const fs::path& file, std::string_view bytes) {

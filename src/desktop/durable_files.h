@@ -34,9 +34,10 @@ struct Replacing {
 
 // Renames the draft to the file's name where `replacing` lets it take that place, in one step or,
 // where it stood, back again: EISDIR where a folder stands there, EEXIST where another file does,
-// as a link in the place of a plain file, else 0 or the system's error number. Whatever the draft
-// took the place of is removed, and the old file's journal, named by `journalOf`, with it, as it
-// would be played into the new one.
+// as a link in the place of a plain file, else 0 or the system's error number. The old file's
+// journal, named by `journalOf`, is kept aside meanwhile, as it would be played into the new file,
+// and goes with the old file. On a refusal the draft is gone, unless what it changed places with
+// could not be put back, which then keeps the draft's name.
 int putInPlace(const std::filesystem::path& draft, const std::filesystem::path& file,
                const Replacing& replacing,
                std::filesystem::path (*journalOf)(const std::filesystem::path&));

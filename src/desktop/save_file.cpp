@@ -102,6 +102,7 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
   if (system == ENOSPC || system == EDQUOT || system == EFBIG) {
     return {Kind::Full, systemReason(system)};
   }
+  if ((error & 0xff) == SQLITE_NOMEM) system = ENOMEM;
   if (system == EMFILE || system == ENFILE || system == ENOMEM) {
     return {Kind::Exhausted, systemReason(system)};
   }
@@ -328,7 +329,6 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all, const 
     return outcome;
   }
   if (const int refusal = putInPlace(draft, file, replacing, journalPathOf); refusal != 0) {
-    files::removeFile(draft);
     if (refusal == EEXIST) return {Kind::Replaced, ""};
     const std::string why = unwritable(file);
     return {Kind::Unreadable, why.empty() ? systemReason(refusal) : why};

@@ -79,7 +79,9 @@ SaveFolder::Taking SaveFolder::take(Held& held, std::string& refusal,
   files::OpenFolder opened = files::openFolder(path_);
   held.folder = std::move(opened.handle);
   if (!held.folder) {
-    refusal = systemReason(opened.error);
+    // A name that leads nowhere, as a link does while the player moves the folder in two steps.
+    const bool isMoving = holding && (opened.error == EEXIST || opened.error == ENOENT);
+    refusal = isMoving ? "its folder was moved just now" : systemReason(opened.error);
     return opened.isUnmade ? Taking::Unmade : Taking::Unopened;
   }
   // Its own folder, put back at the path, holds this copy's own lock, which would keep it out.

@@ -1,6 +1,7 @@
 #include "desktop/save_mark.h"
 
 #include <array>
+#include <limits>
 
 #include "desktop/file_system.h"
 
@@ -15,7 +16,10 @@ std::string newSaveIdentity() {
 }
 
 SaveMark StoredMark::next(const std::string& writer) const {
-  if (state != State::Sound) return {newSaveIdentity(), 1, writer};
+  // A count that could not grow after this write starts afresh too.
+  if (state != State::Sound || mark.writes >= std::numeric_limits<std::int64_t>::max() - 1) {
+    return {newSaveIdentity(), 1, writer};
+  }
   return {mark.identity, mark.writes + 1, writer};
 }
 

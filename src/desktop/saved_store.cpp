@@ -67,8 +67,8 @@ void SavedStore::startOn(SaveReading save) {
   } else if (save.mark.state != StoredMark::State::Sound) {
     if (const SaveOutcome outcome = write(); !outcome) tellOfFailure(outcome);
   }
-  // The last good copy is of this save, as it now stands.
-  if (!isLastGoodLinked_) {
+  // The last good copy is of this save, as it now stands, where it is still this copy's.
+  if (!isLastGoodLinked_ && state_ != State::GivenUp) {
     const SaveReading lastGood = inspectSaveFile(folder_ / kLastGood, kWriteWait);
     if (!lastGood.outcome || lastGood.values != committed_ ||
         lastGood.mark.mark.identity != writes_.last.mark.mark.identity) {
@@ -256,7 +256,9 @@ SaveOutcome SavedStore::write() {
     state_ = State::Standing;
     outcome = writeOnce();
   }
-  if (outcome.kind == Kind::Replaced) return {Kind::Busy, "another program is using it"};
+  if (outcome.kind == Kind::Replaced) {
+    return {Kind::Unreadable, "another file was put in its place as it was written"};
+  }
   return outcome;
 }
 
@@ -346,7 +348,7 @@ SaveOutcome SavedStore::writeAnew(const Replacing& replacing) {
   writes_.last = *std::exchange(writes_.tried, std::nullopt);
   folder_.lockSave(kSave);  // The new file.
   if (folder_.entry(kLastGood) == Entry::None) {
-    replaceSaveFile(folder_ / kLastGood, committed_, next);
+    replaceSaveFile(folder_ / kLastGood, committed_, next, {Replacing::What::Nothing});
   }
   return {};
 }

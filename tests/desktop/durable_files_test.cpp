@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flaky_system.h"
 #include "scratch_folder.h"
 
 namespace desktop {
@@ -84,7 +85,7 @@ TEST(DurableFiles, APutInPlaceTakesThePlaceOfNothingButWhatItMay) {
       EXPECT_FALSE(fs::exists(folder.path() / "save.new"));
       continue;
     }
-    EXPECT_EQ(folder.read("save.new"), "ours");
+    EXPECT_FALSE(fs::exists(folder.path() / "save.new"));
     if (fs::is_regular_file(fs::symlink_status(file))) {
       EXPECT_EQ(folder.read("save"), before);
     }
@@ -92,6 +93,27 @@ TEST(DurableFiles, APutInPlaceTakesThePlaceOfNothingButWhatItMay) {
       EXPECT_EQ(folder.read("save-journal"), journal);
     }
     EXPECT_EQ(fs::is_symlink(file), replacing.what == What::AFile && one.refusal == EEXIST);
+  }
+}
+
+// Another program's file that comes to the name just as the draft is renamed to it is neither
+// written over nor taken for the file meant.
+TEST(DurableFiles, AFileThatComesAsTheDraftIsPutInPlaceIsLeftAsItCame) {
+  using What = Replacing::What;
+  for (const What what : {What::Nothing, What::That}) {
+    SCOPED_TRACE(what == What::Nothing ? "where nothing stood" : "in place of the file meant");
+    const ScratchFolder folder;
+    const fs::path file = folder.path() / "save";
+    Replacing replacing{what};
+    if (what == What::That) {
+      folder.write("save", "damaged");
+      replacing.that = *identityAt(file, false);
+    }
+    folder.write("save.new", "ours");
+    const ComingAtTheName theirs(file, "theirs");
+    EXPECT_EQ(putInPlace(folder.path() / "save.new", file, replacing, journalOf), EEXIST);
+    EXPECT_TRUE(theirs.hasCome());
+    EXPECT_EQ(folder.read("save"), "theirs");
   }
 }
 

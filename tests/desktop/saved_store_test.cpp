@@ -699,19 +699,19 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
 
 // The older release's own writing, as it does on the other side of a share without locks: the
 // entries and their checksum, and the mark left as it stood.
+std::int64_t fnv1a(const std::string& text) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+  return static_cast<std::int64_t>(hash);
+}
+
 void writeAsTheOlderReleaseDoes(const fs::path& save, std::string_view key, int value) {
   const std::optional<SavedValues> before = readSaveFile(save);
   ASSERT_TRUE(before);
   SavedValues after = *before;
   after[std::string(key)] = value;
   std::uint64_t sum = 0;
-  for (const auto& [name, number] : after) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const unsigned char byte : name + '=' + std::to_string(number)) {
-      hash = (hash ^ byte) * 0x100000001b3;
-    }
-    sum += hash;
-  }
+  for (const auto& [name, number] : after) sum += fnv1a(name + '=' + std::to_string(number));
   sqlite3* database = nullptr;
   ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
   const std::string sql = "BEGIN; REPLACE INTO entries VALUES('" + std::string(key) + "', " +
@@ -723,9 +723,18 @@ void writeAsTheOlderReleaseDoes(const fs::path& save, std::string_view key, int 
   sqlite3_close(database);
 }
 
+// Runs SQL on the file as another program would, with the sum of the game's marks to hand as
+// fnv(text).
 void execute(const fs::path& save, const char* sql) {
   sqlite3* database = nullptr;
   ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+  sqlite3_create_function(
+      database, "fnv", 1, SQLITE_UTF8, nullptr,
+      [](sqlite3_context* context, int, sqlite3_value** values) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+        sqlite3_result_int64(context, fnv1a(text ? text : ""));
+      },
+      nullptr, nullptr);
   EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(database);
 }
@@ -810,11 +819,18 @@ TEST(SavedStore, NothingButItsOwnLastWriteIsWrittenOver) {
 // A mark alone that is spoilt or absurd, with the progress and its checksum sound, costs none of
 // the progress: the save keeps it all and is given a new mark.
 TEST(SavedStore, ASpoiltOrAbsurdMarkAtTheStartCostsNoProgress) {
-  const std::pair<const char*, const char*> spoilings[] = {
+  // With its sum made again, so that only the count or its type is amiss.
+  const auto counted = [](const char* writes) {
+    return "UPDATE mark SET writes = " + std::string(writes) +
+           "; UPDATE mark SET sum = fnv(identity || ' ' || writes || ' ' || writer)";
+  };
+  const std::pair<const char*, std::string> spoilings[] = {
       {"one character of its identity changed",
        "UPDATE mark SET identity = 'x' || substr(identity, 2)"},
-      {"its count stored as text", "UPDATE mark SET writes = 'many'"},
-      {"its count one that cannot grow", "UPDATE mark SET writes = 9223372036854775807"},
+      {"its count stored as text", counted("CAST(writes AS TEXT)")},
+      {"its count spoilt", "UPDATE mark SET writes = 'many'"},
+      {"its count one that cannot grow", counted("9223372036854775807")},
+      {"its count one short of that", counted("9223372036854775806")},
       {"its row deleted", "DELETE FROM mark"},
   };
   for (const auto& [name, sql] : spoilings) {
@@ -825,11 +841,12 @@ TEST(SavedStore, ASpoiltOrAbsurdMarkAtTheStartCostsNoProgress) {
       earlier.launch();
       earlier.set("TotalCoin", 888);
     }
-    execute(folder.path() / "save.sqlite", sql);
+    execute(folder.path() / "save.sqlite", sql.c_str());
     rig::Rig rig({.saveFolder = folder.path()});
     rig.launch();
     EXPECT_EQ(rig.get("TotalCoin"), 888);
     rig.set("TotalRuby", 5);
+    rig.set("TotalRuby", 6);
     EXPECT_TRUE(rig.store().isCommitted());
     EXPECT_EQ(savedCoins(folder.path()), 888);
     EXPECT_FALSE(fs::exists(folder.path() / "damaged-1.sqlite"));
@@ -1015,12 +1032,14 @@ TEST(SavedStore, OnAShareWithoutLocksNoCopyWritesOverAnothersProgress) {
 // however often each has written, even where the second started from the last good copy after
 // the save was removed on the server's side.
 TEST(SavedStore, OnAShareWithoutLocksNeitherCopyWritesOverWhatTheOtherSaved) {
+  enum class Second { OnTheSave, FromTheLastGoodCopy, AnOlderRelease };
   struct Case {
     const char* name;
-    bool isSaveRemovedFirst;
+    Second second;
   };
-  for (const Case& one :
-       {Case{"both on the save", false}, Case{"the second from the last good copy", true}}) {
+  for (const Case& one : {Case{"both on the save", Second::OnTheSave},
+                          Case{"the second from the last good copy", Second::FromTheLastGoodCopy},
+                          Case{"the older release on the other side", Second::AnOlderRelease}}) {
     SCOPED_TRACE(one.name);
     const ScratchFolder scratch;
     const fs::path share = scratch.path() / "share";
@@ -1031,7 +1050,15 @@ TEST(SavedStore, OnAShareWithoutLocksNeitherCopyWritesOverWhatTheOtherSaved) {
     rig::Rig first({.saveFolder = mountOne.path() / "brackmoor"});
     first.launch();
     for (int write = 1; write <= 6; ++write) first.set("TotalCoin", write);
-    if (one.isSaveRemovedFirst) fs::remove(share / "brackmoor" / "save.sqlite");
+    const fs::path save = share / "brackmoor" / "save.sqlite";
+    if (one.second == Second::AnOlderRelease) {
+      writeAsTheOlderReleaseDoes(mountTwo.path() / "brackmoor" / "save.sqlite", "TotalRuby", 998);
+      first.set("TotalCoin", 7);
+      EXPECT_EQ(messagesAbout(first, "an older release of the game, has written in it"), 1);
+      EXPECT_EQ(readSaveFile(save)->at("TotalRuby"), 998);
+      continue;
+    }
+    if (one.second == Second::FromTheLastGoodCopy) fs::remove(save);
     SavedStore second(mountTwo.path() / "brackmoor");
     commit(second, "TotalRuby", 999);
     ASSERT_TRUE(second.isCommitted());
@@ -1041,15 +1068,60 @@ TEST(SavedStore, OnAShareWithoutLocksNeitherCopyWritesOverWhatTheOtherSaved) {
     EXPECT_EQ(messagesAbout(first, "this copy saves nothing more"), 1);
     commit(second, "TotalRuby", 998);
     EXPECT_TRUE(second.isCommitted());
-    EXPECT_EQ(readSaveFile(share / "brackmoor" / "save.sqlite")->at("TotalRuby"), 998);
+    EXPECT_EQ(readSaveFile(save)->at("TotalRuby"), 998);
+  }
+}
+
+// Two copies on a share without locks, each saving as fast as it can: neither loses more than the
+// one write that it made as the other saved.
+TEST(SavedStore, OnAShareWithoutLocksTwoCopiesLoseAtMostTheWriteThatOverlaps) {
+  const ScratchFolder scratch;
+  const fs::path share = scratch.path() / "share";
+  fs::create_directory(share);
+  const MirrorMount mountOne(share, scratch.path() / "one");
+  const MirrorMount mountTwo(share, scratch.path() / "two");
+  if (!mountOne.problem().empty()) GTEST_SKIP() << mountOne.problem();
+  {
+    SavedStore start(mountOne.path() / "brackmoor");
+    commit(start, "TotalCoin", 1);
+  }
+  struct Copy {
+    fs::path folder;
+    const char* key;
+    int acknowledged = 0;
+  };
+  std::array<Copy, 2> copies{Copy{mountOne.path() / "brackmoor", "TotalCoin"},
+                             Copy{mountTwo.path() / "brackmoor", "TotalRuby"}};
+  std::vector<std::thread> players;
+  for (Copy& copy : copies) {
+    players.emplace_back([&copy] {
+      SavedStore store(copy.folder);
+      for (int value = 1; value <= 200; ++value) {
+        commit(store, copy.key, value);
+        if (store.isCommitted()) copy.acknowledged = value;
+        if (store.lastFailure().kind == SaveOutcome::Kind::Lost) return;
+      }
+    });
+  }
+  for (std::thread& player : players) player.join();
+  const std::optional<SavedValues> saved = readSaveFile(share / "brackmoor" / "save.sqlite");
+  ASSERT_TRUE(saved);
+  for (const Copy& copy : copies) {
+    SCOPED_TRACE(copy.key);
+    const auto kept = saved->find(copy.key);
+    EXPECT_GE(kept == saved->end() ? 0 : kept->second, copy.acknowledged - 1);
   }
 }
 
 // A player moves the folder in two steps, the link to it taken away and made again: the game,
 // finding its own folder at the path once more, knows it for its own and saves on in it.
+// A write in the moment between, while the link leads nowhere, is told as what happened.
 TEST(SavedStore, ItsOwnFolderTakenAwayAndPutBackIsStillItsOwn) {
   const ScratchFolder scratch;
+  const fs::path real = scratch.path() / "real";
   const fs::path folder = scratch.path() / "brackmoor";
+  fs::create_directory(real);
+  fs::create_symlink(real, folder);
   rig::Rig rig({.saveFolder = folder});
   rig.launch();
   rig.set("TotalCoin", 1);
@@ -1060,6 +1132,17 @@ TEST(SavedStore, ItsOwnFolderTakenAwayAndPutBackIsStillItsOwn) {
   }
   EXPECT_TRUE(rig.store().isCommitted());
   EXPECT_EQ(savedCoins(folder), 5);
+
+  fs::remove(folder);
+  fs::create_symlink(scratch.path() / "on its way", folder);
+  rig.set("TotalCoin", 6);
+  EXPECT_FALSE(rig.store().isCommitted());
+  EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: its folder was moved just now"), 1);
+  fs::remove(folder);
+  fs::create_symlink(real, folder);
+  rig.set("TotalCoin", 7);
+  EXPECT_TRUE(rig.store().isCommitted());
+  EXPECT_EQ(savedCoins(real), 7);
   EXPECT_EQ(messagesAbout(rig, "saves nothing more"), 0);
 }
 
