@@ -6,7 +6,6 @@
 
 #include "desktop/durable_files.h"
 #include "desktop/file_bytes.h"
-#include "desktop/system_refusals.h"
 #include "engine/fault.h"
 
 namespace desktop {
@@ -52,11 +51,18 @@ std::optional<WindowPlace> readWindowPlace(const fs::path& file, bool* isUnread)
                      .lastHeight = values["last-height"]};
 }
 
+// A link replaced by a file of its own would leave the file that it names behind. So the file that
+// it leads to is written, and made where it leads nowhere yet.
 int writeWindowPlace(const fs::path& file, const WindowPlace& place) {
+  constexpr int kMostLinks = 40;
   std::error_code error;
-  // A link replaced by a file of its own would leave the file that it names behind.
-  const fs::path target = followLinks(file.c_str(), error);
-  if (error) return error.value();
+  fs::path target = file;
+  for (int links = 0; fs::is_symlink(target, error); ++links) {
+    if (links == kMostLinks) return ELOOP;
+    const fs::path to = fs::read_symlink(target, error);
+    if (error) return error.value();
+    target = target.parent_path() / to;  // Whole, where the link names a whole path.
+  }
   fs::create_directories(target.parent_path(), error);
   if (error) return error.value() == EEXIST ? ENOTDIR : error.value();
   std::ostringstream out;
