@@ -12,6 +12,7 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -115,11 +116,16 @@ class EndingSignals {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     // A process that the game starts is sent them as any process is.
     pthread_atfork(nullptr, nullptr, [] { pthread_sigmask(SIG_UNBLOCK, &signals, nullptr); });
-    std::thread([] {
-      for (int signal = 0;;) {
-        if (sigwait(&signals, &signal) == 0) end(signal);
-      }
-    }).detach();
+    try {
+      std::thread([] {
+        for (int signal = 0;;) {
+          if (sigwait(&signals, &signal) == 0) end(signal);
+        }
+      }).detach();
+    } catch (const std::system_error&) {
+      // Where no thread can be had, they end the game as they end any program.
+      pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+    }
   }
 
  private:

@@ -138,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Left too few files to reach the X server with, it once said that there was no display. No
 // message window can be opened either, so standard error alone tells it.
 TEST(StartedWithFewFiles, SaysThatTooManyFilesAreOpen) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers open files of their own to look at the process, which four leave "
+                  "no room for";
+#endif
   const ScratchFolder home;
   RunningGame game(home.path(), [] {
     // As from a shell, which hands on only the standard streams.
