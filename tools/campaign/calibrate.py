@@ -1,7 +1,7 @@
 """Sets every goal of the campaign from what the player program achieves. All else stays as it is.
 
 A level runs to its end whatever its goal, so one play of the campaign without goals and rules
-measures all 360. A goal is a share of the usual result at the pace that its level expects.
+measures all 360 rounds. A goal is a share of the usual result at the pace that its level expects.
 
 usage: calibrate.py CAMPAIGN_PROGRAM FOLDER
 """
