@@ -54,7 +54,7 @@ def existing_folder(text):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("out", type=Path, metavar="out_file", help="the property list to write")
-    parser.add_argument("folder", type=existing_folder, help="the text files, one for each restaurant")
+    parser.add_argument("folder", type=existing_folder, help="the text files, one a restaurant")
     options = parser.parse_args()
     out, folder = options.out, options.folder
     levels = {}

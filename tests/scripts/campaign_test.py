@@ -20,7 +20,8 @@ def levels_file(folder, last_level):
     (folder / "lines").mkdir()
     (folder / "lines/1.txt").write_text("\n".join(filter(wanted.match, lines)) + "\n")
     levels_tool = ROOT / "assets/tools/levels.py"
-    subprocess.run([sys.executable, levels_tool, folder / "few.plist", folder / "lines"], check=True)
+    subprocess.run([sys.executable, levels_tool, folder / "few.plist", folder / "lines"],
+                   check=True)
     return folder / "few.plist"
 
 

@@ -72,7 +72,7 @@ class CommandLines(unittest.TestCase):
 
 
 class ScriptCommandLines(unittest.TestCase):
-    """The campaign's scripts, run in an empty folder of their own that nothing may be written to."""
+    """The campaign's scripts, each run in an empty folder that nothing may be written to."""
 
     def run_in_empty_folder(self, script, *arguments):
         with tempfile.TemporaryDirectory() as folder:
@@ -92,7 +92,7 @@ class ScriptCommandLines(unittest.TestCase):
                     self.assertRegex(help.stdout, rf"\n  {word.strip('[]')}  +\w")
 
     def test_a_wrong_argument_prints_the_usage_and_what_is_wrong_on_standard_error(self):
-        # Python itself stands in for a campaign program: nothing runs before the folder is judged.
+        # Python stands in for the campaign program: nothing runs before the folder is judged.
         wrongs = {
             "draft.py": [[], ["--bogus", "."], ["nosuch"], [".", "7", "more"]],
             "calibrate.py": [["."], ["nosuch", "."], [sys.executable, "."]],

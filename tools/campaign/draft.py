@@ -241,8 +241,8 @@ def existing_folder(text):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("folder", type=existing_folder, help="where the restaurants' files are written")
-    parser.add_argument("seed", nargs="?", default="1", help="any word; the same one drafts the same")
+    parser.add_argument("folder", type=existing_folder, help="where the restaurants' files go")
+    parser.add_argument("seed", nargs="?", default="1", help="any word; one word, one draft")
     options = parser.parse_args()
     for restaurant in RESTAURANTS:
         (options.folder / f"{restaurant.file}.txt").write_text(draft(restaurant, options.seed))
