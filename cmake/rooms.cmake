@@ -1,7 +1,8 @@
 # The rooms of the code, and who may include whom. A room sees the headers of the rooms that it
 # names and no others: naming is not passed on. A room's headers are reached through a door, a
 # folder of the build's own that links the room's folder, so that "NAME/x.h" is found only by a
-# target that names the room. The outside libraries are seen only by the rooms that name them.
+# target that names the room. An outside library is seen only by the rooms that name it, and by
+# those that name a room whose own headers include it.
 
 # stop_outside_headers(LIBRARY PATTERN...) makes, in place of each header of the outside library
 # that matches in the system's include folders, such as "sqlite3*.h" or "SDL2/*.h", a header that
