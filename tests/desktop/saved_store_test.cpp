@@ -910,11 +910,14 @@ TEST(SavedStore, ALinkForTheLastGoodCopyIsNeitherTakenNorReplaced) {
     const char* save;
     std::function<void(const ScratchFolder&)> spoil;
     int coins;
+    std::string told = "";
   };
   const Case cases[] = {
       {"sound", [](auto&) {}, 888},
-      {"missing", [](auto& folder) { fs::remove(folder.path() / "save.sqlite"); }, 200},
-      {"damaged", [](auto& folder) { folder.write("save.sqlite", "rubbish"); }, 200},
+      {"missing", [](auto& folder) { fs::remove(folder.path() / "save.sqlite"); }, 200,
+       "no last good copy is kept. Your saved game is missing, so a new game begins."},
+      {"damaged", [](auto& folder) { folder.write("save.sqlite", "rubbish"); }, 200,
+       "There was no good copy, so a new game begins."},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.save);
@@ -941,6 +944,9 @@ TEST(SavedStore, ALinkForTheLastGoodCopyIsNeitherTakenNorReplaced) {
                             "The last good copy of your saved game, last-good.sqlite, is a "
                             "link, or a file with other names as well. It has been left as it is"),
               1);
+    if (!one.told.empty()) {
+      EXPECT_EQ(messagesAbout(rig, one.told), 1);
+    }
     EXPECT_TRUE(fs::is_symlink(lastGood));
     EXPECT_EQ(ScratchFolder::bytesOf(theirs), bytes);
   }
