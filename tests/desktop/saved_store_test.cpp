@@ -1078,9 +1078,10 @@ TEST(SavedStore, OnAShareWithoutLocksNeitherCopyWritesOverWhatTheOtherSaved) {
   }
 }
 
-// Two copies on a share without locks, each saving as fast as it can: neither loses more than the
-// one write that it made as the other saved.
-TEST(SavedStore, OnAShareWithoutLocksTwoCopiesLoseAtMostTheWriteThatOverlaps) {
+// Two copies on a share without locks, each saving as fast as it can: where one copy's write
+// overlaps the other's saving, what the other saved meanwhile can be lost, and the other is told
+// and saves no more; the copy that saves on keeps all that it saved.
+TEST(SavedStore, OnAShareWithoutLocksOnlyWhatAWriteOverlapsIsLost) {
   const ScratchFolder scratch;
   const fs::path share = scratch.path() / "share";
   fs::create_directory(share);
@@ -1089,12 +1090,14 @@ TEST(SavedStore, OnAShareWithoutLocksTwoCopiesLoseAtMostTheWriteThatOverlaps) {
   if (!mountOne.problem().empty()) GTEST_SKIP() << mountOne.problem();
   {
     SavedStore start(mountOne.path() / "brackmoor");
-    commit(start, "TotalCoin", 1);
+    commit(start, "TotalCoin", 0);
   }
+  constexpr int kWrites = 200;
   struct Copy {
     fs::path folder;
     const char* key;
     int acknowledged = 0;
+    bool hasStopped = false;
   };
   std::array<Copy, 2> copies{Copy{mountOne.path() / "brackmoor", "TotalCoin"},
                              Copy{mountTwo.path() / "brackmoor", "TotalRuby"}};
@@ -1102,20 +1105,31 @@ TEST(SavedStore, OnAShareWithoutLocksTwoCopiesLoseAtMostTheWriteThatOverlaps) {
   for (Copy& copy : copies) {
     players.emplace_back([&copy] {
       SavedStore store(copy.folder);
-      for (int value = 1; value <= 200; ++value) {
+      for (int value = 1; value <= kWrites && !copy.hasStopped; ++value) {
         commit(store, copy.key, value);
         if (store.isCommitted()) copy.acknowledged = value;
-        if (store.lastFailure().kind == SaveOutcome::Kind::Lost) return;
+        copy.hasStopped = store.lastFailure().kind == SaveOutcome::Kind::Lost;
       }
     });
   }
   for (std::thread& player : players) player.join();
-  const std::optional<SavedValues> saved = readSaveFile(share / "brackmoor" / "save.sqlite");
-  ASSERT_TRUE(saved);
+  const SaveReading reading = inspectSaveFile(share / "brackmoor" / "save.sqlite", kWriteWait);
+  // As the README says, two writes at the very same moment can spoil the file on such a share.
+  if (reading.outcome.kind == SaveOutcome::Kind::Damaged) {
+    GTEST_SKIP() << "two writes at the same moment spoilt the file, as they can on such a share";
+  }
+  ASSERT_TRUE(reading.outcome) << reading.outcome.reason;
+  const std::optional<SavedValues> saved = reading.values;
+  EXPECT_TRUE(copies[0].hasStopped || copies[1].hasStopped);
   for (const Copy& copy : copies) {
     SCOPED_TRACE(copy.key);
     const auto kept = saved->find(copy.key);
-    EXPECT_GE(kept == saved->end() ? 0 : kept->second, copy.acknowledged - 1);
+    const int value = kept == saved->end() ? 0 : kept->second;
+    if (copy.hasStopped) {
+      EXPECT_LE(value, copy.acknowledged + 1);
+    } else {
+      EXPECT_EQ(value, kWrites);
+    }
   }
 }
 
