@@ -1,8 +1,6 @@
-"""Turns the campaign's text files into the level data. assets/README.md tells the format.
+"""Turns the campaign's text files into the level data. assets/README.md tells the format."""
 
-usage: levels.py OUT_FILE FOLDER
-"""
-
+import argparse
 import plistlib
 import re
 import sys
@@ -47,8 +45,18 @@ def read_line(line):
     return f"Level_{level}_{sub_level}", entry
 
 
+def existing_folder(text):
+    if not Path(text).is_dir():
+        raise argparse.ArgumentTypeError(f"{text} is no folder")
+    return Path(text)
+
+
 def main():
-    out, folder = map(Path, sys.argv[1:])
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("out", type=Path, metavar="out_file", help="the property list to write")
+    parser.add_argument("folder", type=existing_folder, help="the text files, one a restaurant")
+    options = parser.parse_args()
+    out, folder = options.out, options.folder
     levels = {}
     for file in sorted(folder.glob("*.txt")):
         for number, line in enumerate(file.read_text().splitlines(), 1):

@@ -1,15 +1,27 @@
 #include "desktop/desktop_game.h"
 
+#include <cerrno>
 #include <chrono>
+#include <iostream>
 #include <ranges>
 #include <thread>
 
 #include "desktop/lost_display.h"
+#include "desktop/system_refusals.h"
 #include "engine/message_box.h"
 
 namespace desktop {
 
 using engine::Director;
+
+namespace {
+
+// Why the window's place could not be kept, in words that fit after "cannot be kept: ".
+std::string whyUnkept(int error) {
+  return error == EISDIR ? "it is a folder" : systemReason(error);
+}
+
+}  // namespace
 
 DesktopGame::DesktopGame(const std::filesystem::path& resources,
                          const std::filesystem::path& saveFolder,
@@ -29,6 +41,12 @@ DesktopGame::DesktopGame(const std::filesystem::path& resources,
   // The game is laid out once, for the frame it starts in; later frames show it as it is.
   // Ended with the session, the game keeps the window's place as on a closed window.
   openedIn_ = window_.place();
+  // Kept at once, so that a place that cannot be kept is told while the game runs.
+  if (const int error = isPlaceUnread_ ? 0 : keepPlace()) {
+    unkeptPlace_ = "The window's size cannot be kept for the next start in " + placeFile_.string() +
+                   ": " + whyUnkept(error) + ". The game goes on.";
+    std::clog << unkeptPlace_ << '\n';
+  }
   whenTheDisplayIsLost([this] { keepPlace(); });
   const engine::Size frame = screen_.frameSize();
   window_.keepRatio(frame.width / frame.height);
@@ -38,14 +56,18 @@ DesktopGame::DesktopGame(const std::filesystem::path& resources,
 
 DesktopGame::~DesktopGame() {
   whenTheDisplayIsLost({});
-  keepPlace();
+  // Too late to be told on screen.
+  if (const int error = keepPlace()) {
+    std::clog << placeFile_.string() << ": the window's size cannot be kept: " << whyUnkept(error)
+              << '\n';
+  }
 }
 
 // A place that could not be read is written over only by one that the player has given the window
 // since.
-void DesktopGame::keepPlace() const {
-  if (isPlaceUnread_ && window_.place() == openedIn_) return;
-  writeWindowPlace(placeFile_, window_.place());
+int DesktopGame::keepPlace() const {
+  if (isPlaceUnread_ && window_.place() == openedIn_) return 0;
+  return writeWindowPlace(placeFile_, window_.place());
 }
 
 void DesktopGame::run() {
@@ -76,6 +98,7 @@ void DesktopGame::runFrame(double seconds) {
   director_.advance(seconds);
   store_.tellPlayer();
   host_.tellPlayer();
+  if (!unkeptPlace_.empty()) engine::showNotice(std::exchange(unkeptPlace_, ""), "Window size");
   painter_.paint(director_.drawings());
 }
 
@@ -145,7 +168,7 @@ void DesktopGame::handle(const SDL_Event& event) {
 
 void DesktopGame::handle(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_MINIMIZED: window_.noteMinimised(); [[fallthrough]];
     case SDL_WINDOWEVENT_HIDDEN:
       isTouching_ = false;
       director_.input().touchCancelled();

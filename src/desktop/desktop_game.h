@@ -52,7 +52,8 @@ class DesktopGame {
 
   void handle(const SDL_Event& event);
   void handle(const SDL_WindowEvent& event);
-  void keepPlace() const;
+  // The system's error number where the place could not be kept, else 0.
+  int keepPlace() const;
 
   Display display_;
   engine::Application& application_;
@@ -60,6 +61,8 @@ class DesktopGame {
   SavedStore store_;
   std::filesystem::path placeFile_;
   bool isPlaceUnread_ = false;
+  // That the window's place cannot be kept, until it is told.
+  std::string unkeptPlace_;
   Window window_;
   WindowPlace openedIn_;
   TellingHost host_;

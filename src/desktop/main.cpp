@@ -1,6 +1,7 @@
 // The program that players start. It takes no options.
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,11 +12,14 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "desktop/desktop_game.h"
 #include "desktop/message_window.h"
 #include "desktop/user_folders.h"
+#include "desktop/window.h"
 #include "engine/fault.h"
 
 namespace {
@@ -100,8 +104,58 @@ void tellWhyItStopped(const char* reason) {
 }
 
 // A window manager's logout, a terminal that closes, and the signals that a program has no use
-// for but to be ended by, end the game as SDL ends it on SIGTERM, which keeps the window's place.
-void endAsOnTerm(int) { kill(getpid(), SIGTERM); }
+// for but to be ended by, end the game as a closed window does, which keeps the window's place.
+// SDL does so itself on TERM and INT, unless they were left ignored. A handler cannot safely ask
+// SDL to quit, so these are kept from every thread but one that waits for them and asks.
+class EndingSignals {
+ public:
+  // Before any other thread is started, as each takes in what it may be sent from the one that
+  // starts it.
+  static void start() {
+    static const sigset_t signals = ending();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    // A process that the game starts is sent them as any process is.
+    pthread_atfork(nullptr, nullptr, [] { pthread_sigmask(SIG_UNBLOCK, &signals, nullptr); });
+    try {
+      std::thread([] {
+        for (int signal = 0;;) {
+          if (sigwait(&signals, &signal) == 0) end(signal);
+        }
+      }).detach();
+    } catch (const std::system_error&) {
+      // Where no thread can be had, they end the game as they end any program.
+      pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+    }
+  }
+
+ private:
+  static sigset_t ending() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal :
+         {SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF}) {
+      struct sigaction was {};
+      sigaction(signal, nullptr, &was);
+      // Under nohup a hang-up is ignored on purpose. The others are of no use ignored.
+      if (signal == SIGHUP && was.sa_handler == SIG_IGN) continue;
+      std::signal(signal, SIG_DFL);
+      sigaddset(&signals, signal);
+    }
+    return signals;
+  }
+
+  static void end(int signal) {
+    if (desktop::askToQuit()) return;
+    // Before the display is open, or once it is let go, there is nothing to keep: the signal ends
+    // the game as it ends any program.
+    std::signal(signal, SIG_DFL);
+    sigset_t alone;
+    sigemptyset(&alone);
+    sigaddset(&alone, signal);
+    pthread_sigmask(SIG_UNBLOCK, &alone, nullptr);
+    raise(signal);
+  }
+};
 
 }  // namespace
 
@@ -112,8 +166,7 @@ int main(int /*argc*/, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   // A log into a pipe that is no longer read is dropped.
   std::signal(SIGPIPE, SIG_IGN);
-  for (const int ending : {SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM})
-    std::signal(ending, endAsOnTerm);
+  EndingSignals::start();
   std::set_terminate(endOnAnError);
   try {
     desktop::DesktopGame(resourceFolder(argv[0]), desktop::userSaveFolder(),

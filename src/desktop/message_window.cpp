@@ -1,17 +1,20 @@
 #include "desktop/message_window.h"
 
+#include <langinfo.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <ranges>
 #include <string_view>
 #include <vector>
 
+#include "desktop/message_colours.h"
 #include "desktop/sdl.h"
 #include "engine/text.h"
 
@@ -38,9 +41,34 @@ std::size_t bytesOf(std::string_view text, std::size_t characters) {
   return at;
 }
 
+bool takesUtf8() {
+  return std::setlocale(LC_CTYPE, "") && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+}
+
+// SDL draws the text in the character set of the locale, and under one of ASCII alone, as LANG=C
+// sets, a line ended at its first character beyond ASCII. So the window takes UTF-8 for its
+// characters, whatever the player's locale; where the system has no locale of UTF-8, each
+// character beyond ASCII shows as a question mark.
+std::string inCharactersThatShow(std::string text) {
+  if (takesUtf8()) return text;
+  unsetenv("LC_ALL");
+  setenv("LC_CTYPE", "C.UTF-8", true);
+  if (takesUtf8()) return text;
+  std::erase_if(text, [](char byte) { return !beginsACharacter(byte); });
+  std::ranges::replace_if(
+      text, [](char byte) { return byte & 0x80; }, '?');
+  return text;
+}
+
 void show(const std::string& title, const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), laidOutForWindow(text).c_str(),
-                           nullptr);
+  const std::string shown = inCharactersThatShow(laidOutForWindow(text));
+  const MessageColours colours;
+  const SDL_MessageBoxButtonData ok{
+      SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"};
+  const SDL_MessageBoxData message{
+      SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), shown.c_str(), 1, &ok, colours.scheme()};
+  int pressed = 0;
+  SDL_ShowMessageBox(&message, &pressed);
 }
 
 // Every process of the group, this one last.

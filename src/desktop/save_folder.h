@@ -11,6 +11,7 @@
 #include <string>
 
 #include "desktop/file_identity.h"
+#include "desktop/file_system.h"
 #include "desktop/handle.h"
 
 namespace desktop {
@@ -18,9 +19,10 @@ namespace desktop {
 class SaveFolder {
  public:
   // A file that has other names as well is a link too: what it holds is not the folder's alone.
-  enum class Entry { None, File, Link, Other };
+  using Entry = files::Entry;
 
-  // Makes the folder where it is missing, and locks it. Throws a Fault where it cannot be made,
+  // Makes the folder where it is missing, and locks it. Throws a Fault where it cannot be made or
+  // opened,
   // another copy of the game has it, nothing in it can be locked, or a file of `longestName`
   // could not be named in it.
   SaveFolder(const std::filesystem::path& path, std::string_view longestName);
@@ -47,6 +49,8 @@ class SaveFolder {
   // Whether the path still leads to the folder held, and where it does not, takes what is there
   // if `judge` lets it.
   Hold check(std::string& reason, const Judge& judge);
+  // Whether the path no longer leads to the folder held, as while the player moves it.
+  bool isMoved() const;
 
   // Locks the save of that name as it now stands, so that folders whose saves link to one file
   // meet on it. False where another copy holds it. A save that cannot be opened is not locked,
@@ -68,10 +72,13 @@ class SaveFolder {
     bool isFolderLocked = false;
     Handle fileLock;
   };
-  enum class Taking { Done, Busy, Unmade, Unlockable };
+  enum class Taking { Done, Busy, Unmade, Unopened, Unlockable, Held };
 
-  static Taking lock(int handle, std::string& refusal, std::string_view name);
-  Taking take(Held& held, std::string& refusal) const;
+  static Taking lock(int handle, int unopened, std::string& refusal, std::string_view name);
+  // Where `holding` is given, the folder found at the path is first compared with it: `Held`
+  // where it is the one already held, whose lock this copy has.
+  Taking take(Held& held, std::string& refusal,
+              const std::optional<FileIdentity>& holding = std::nullopt) const;
   Taking lockFile(Held& held, std::string& refusal) const;
   SaveFolder(Held held, std::filesystem::path path);
   void holdOn(Held held);

@@ -14,7 +14,10 @@ inline constexpr std::string_view kSave = "save.sqlite";
 inline constexpr std::string_view kLastGood = "last-good.sqlite";
 
 // SQLite's own name for the journal that it keeps beside a file during a transaction.
-inline std::string journalOf(std::string_view file) { return std::string(file) + "-journal"; }
+inline constexpr std::string_view kJournalEnding = "-journal";
+inline std::string journalOf(std::string_view file) {
+  return std::string(file) + std::string(kJournalEnding);
+}
 // Where the Nth damaged save is set aside.
 inline std::string setAsideName(int n) { return "damaged-" + std::to_string(n) + ".sqlite"; }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <ranges>
 
+#include "desktop/file_system.h"
 #include "desktop/saved_files.h"
 #include "desktop/system_refusals.h"
 #include "engine/fault.h"
@@ -34,39 +35,46 @@ SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWa
                         (folder_.path() / kSave).string() + ". Close it first.");
   }
   isLastGoodLinked_ = folder_.entry(kLastGood) == Entry::Link;
+  const bool isSaveThere = isThere(kSave);
   if (isLastGoodLinked_) {
-    notices_.emplace_back("The last good copy of your saved game, " + kLastGood +
-                          ", is a link, or a file with other names as well. It has been left as "
-                          "it is, and no last good copy is kept.");
+    notices_.emplace_back(
+        "The last good copy of your saved game, " + kLastGood +
+        ", is a link, or a file with other names as well. It has been left as "
+        "it is, and no last good copy is kept." +
+        (isSaveThere ? "" : " Your saved game is missing, so a new game begins."));
   }
-  if (!isThere(kSave)) {
+  if (!isSaveThere) {
     bringBackLastGood(startWait);
   } else if (SaveReading save = inspectSaveFile(folder_ / kSave, startWait); save.outcome) {
-    state_ = FileState::Standing;
-    committed_ = std::move(save.values);
-    mark_ = std::move(save.mark);
-    if (mark_.identity.empty()) writer_.unmarkedSave = identityAt(folder_ / kSave, true);
-    // Told before any play, as nothing of it would be kept.
-    if (const std::string why = whyUnwritable(save.isReadOnly); !why.empty()) {
-      tellOfFailure({Kind::Unreadable, why});
-    } else if (mark_.identity.empty()) {
-      // A save from before marks is taken for this copy's own at once, while it is as read.
-      if (const SaveOutcome outcome = write({}); !outcome) tellOfFailure(outcome);
-    }
-    // The last good copy is of this save, as it now stands.
-    if (!isLastGoodLinked_) {
-      const SaveReading lastGood = inspectSaveFile(folder_ / kLastGood, kWriteWait);
-      if (!lastGood.outcome || lastGood.values != committed_ ||
-          lastGood.mark.identity != mark_.identity) {
-        keepLastGood();
-      }
-    }
+    startOn(std::move(save));
   } else if (save.outcome.kind == Kind::Damaged) {
     restore(startWait);
   } else {
     stopOn(kSave, save.outcome);
   }
   load(committed_);
+}
+
+// The save found is taken as it was read. One that has no mark, or whose mark alone is spoilt,
+// keeps all its progress and is given a mark at once, while it is as read.
+void SavedStore::startOn(SaveReading save) {
+  state_ = State::Standing;
+  committed_ = save.values;
+  writes_.last = {save.mark, std::move(save.values)};
+  // Told before any play, as nothing of it would be kept.
+  if (const std::string why = whyUnwritable(save.isReadOnly); !why.empty()) {
+    tellOfFailure({Kind::Unreadable, why});
+  } else if (save.mark.state != StoredMark::State::Sound) {
+    if (const SaveOutcome outcome = write(); !outcome) tellOfFailure(outcome);
+  }
+  // The last good copy is of this save, as it now stands, where it is still this copy's.
+  if (!isLastGoodLinked_ && state_ != State::GivenUp) {
+    const SaveReading lastGood = inspectSaveFile(folder_ / kLastGood, kWriteWait);
+    if (!lastGood.outcome || lastGood.values != committed_ ||
+        lastGood.mark.mark.identity != writes_.last.mark.mark.identity) {
+      keepLastGood();
+    }
+  }
 }
 
 SavedStore::~SavedStore() = default;
@@ -76,7 +84,7 @@ SavedStore::~SavedStore() = default;
 bool SavedStore::isThere(std::string_view name) const {
   if (name == kLastGood && isLastGoodLinked_) return false;
   std::error_code error;
-  const bool there = fs::exists(folder_ / name, error);
+  const bool there = files::isThere(folder_ / name, error);
   if (error) {
     throw engine::Fault("Your saved game, " + (folder_.path() / name).string() +
                         ", cannot be read: " + systemReason(error.value()) + kLeftAlone);
@@ -97,7 +105,7 @@ void SavedStore::stopOn(std::string_view name, const SaveOutcome& outcome) const
 
 // Where the save cannot be written, for whatever reason; nothing where it can be.
 std::string SavedStore::whyUnwritable(bool isReadOnly) const {
-  const std::string why = desktop::whyUnwritable(folder_ / kSave);
+  const std::string why = desktop::whyUnwritable(folder_ / kSave, saved_files::kJournalEnding);
   return why.empty() && isReadOnly ? "it can only be read" : why;
 }
 
@@ -105,8 +113,13 @@ std::string SavedStore::whyUnwritable(bool isReadOnly) const {
 // save itself cannot be written, or the disk, the memory or the files the game may open have run
 // out, that is what the player is told, and once.
 void SavedStore::keepLastGood() {
-  const SaveOutcome outcome = replaceSaveFile(folder_ / kLastGood, committed_, mark_);
-  if (outcome || hasToldOfFailure_) return;
+  const StoredMark& mark = writes_.last.mark;
+  const SaveOutcome outcome =
+      replaceSaveFile(folder_ / kLastGood, committed_,
+                      mark.state == StoredMark::State::Sound ? mark.mark : SaveMark{});
+  // A link that came in its place as it was written.
+  if (outcome.kind == Kind::Replaced) isLastGoodLinked_ = true;
+  if (outcome || hasToldOfFailure_ || isLastGoodLinked_) return;
   if (outcome.kind == Kind::Full || outcome.kind == Kind::Exhausted) {
     tellOfFailure(outcome);
     return;
@@ -134,22 +147,22 @@ void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
     return;
   }
   if (!lastGood.outcome) stopOn(kLastGood, lastGood.outcome);
-  committed_ = std::move(lastGood.values);
-  mark_ = std::move(lastGood.mark);
+  committed_ = lastGood.values;
+  writes_.last = {lastGood.mark, std::move(lastGood.values)};
   notices_.emplace_back("Your saved game was missing. The last good copy has taken its place.");
-  if (const SaveOutcome outcome = write({}); !outcome) tellOfFailure(outcome);
+  if (const SaveOutcome outcome = write(); !outcome) tellOfFailure(outcome);
 }
 
 void SavedStore::restore(std::chrono::milliseconds wait) {
-  state_ = FileState::Damaged;
+  state_ = State::Damaged;
   SaveReading lastGood{{Kind::Damaged, ""}, {}};
   if (isThere(kLastGood)) lastGood = inspectSaveFile(folder_ / kLastGood, wait);
   if (lastGood.outcome.kind != Kind::Damaged && !lastGood.outcome) {
     stopOn(kLastGood, lastGood.outcome);
   }
-  committed_ = std::move(lastGood.values);
-  mark_ = std::move(lastGood.mark);
-  const SaveOutcome outcome = write({});
+  committed_ = lastGood.values;
+  writes_.last = {lastGood.mark, std::move(lastGood.values)};
+  const SaveOutcome outcome = write();
   const std::string instead = lastGood.outcome ? "The last good copy has taken its place."
                                                : "There was no good copy, so a new game begins.";
   notices_.emplace_back(setAside_.empty()
@@ -176,12 +189,12 @@ std::string SavedStore::setAside(std::string_view damaged, int& error) {
 // what stands there now is another copy's, or the player's. Its own save, moved to another disk
 // and reached through a link, is followed.
 SaveOutcome SavedStore::hold() {
-  if (givenUp_) return *givenUp_;
+  if (state_ == State::GivenUp) return *givenUp_;
   std::string reason;
   switch (folder_.check(reason, [this](const SaveFolder& folder) { return judge(folder); })) {
     case Hold::Kept: break;
     case Hold::TakenAfresh:
-      state_ = folder_.entry(kSave) == Entry::None ? FileState::Absent : FileState::Standing;
+      state_ = folder_.entry(kSave) == Entry::None ? State::Absent : State::Standing;
       setAsideFrom_.reset();
       break;
     case Hold::Unreachable: return {Kind::Unreadable, reason};
@@ -201,7 +214,7 @@ SaveOutcome SavedStore::hold() {
 // nor given up on: it is judged again at the next write.
 SaveFolder::Verdict SavedStore::judge(const SaveFolder& folder) const {
   if (folder.entry(kSave) == Entry::None) return {};
-  const SaveReading save = inspectSaveFile(folder / kSave, kWriteWait);
+  SaveReading save = inspectSaveFile(folder / kSave, kWriteWait);
   switch (save.outcome.kind) {
     case Kind::Done: break;
     case Kind::Busy: return {Hold::Unreachable, "another program is using it"};
@@ -212,103 +225,137 @@ SaveFolder::Verdict SavedStore::judge(const SaveFolder& folder) const {
     case Kind::Lost:
     case Kind::Replaced: return {Hold::Lost, "another saved game is in its place"};
   }
-  const FoundSave found{save.mark, !save.values.empty(), folder.entry(kSave) == Entry::Link,
-                        identityAt(folder / kSave, true)};
-  if (std::optional<std::string> why = whyNotOwn(found, mark_, writer_)) {
-    return {Hold::Lost, std::move(*why)};
-  }
+  const Found found{save.mark, std::move(save.values), folder.entry(kSave) == Entry::Link};
+  const Whose whose = whoseFile(found, writes_.last, writes_.tried, writes_.writer);
+  if (whose.verdict == Whose::Verdict::Anothers) return {Hold::Lost, whose.found};
   return {};
 }
 
-// For the rest of the run, and told once.
-// What stands at the path is not this copy's to lock. Told as a notice of saving, in the place of
-// one that said the game would go on trying.
+// For the rest of the run, and told once. What stands at the path is not this copy's to lock.
+// Told as a notice of saving, in the place of one that said the game would go on trying.
 void SavedStore::giveUp(const SaveOutcome& outcome) {
+  state_ = State::GivenUp;
   givenUp_ = outcome;
   folder_.unlockSave();
   notices_.push_back(
-      {engine::withFirstLetter(outcome.reason + ". So as not to write over it, this copy saves "
-                                                "nothing more.",
-                               true),
+      {engine::withFirstLetter(
+           outcome.reason +
+               ". So as not to write over it, this copy saves nothing more. To play on from what "
+               "is there now, start the game again; what is played until then is lost when the "
+               "game closes.",
+           true),
        true});
   hasToldOfFailure_ = true;
 }
 
 // A file that came to stand at the save's path as it was written is judged as what it is, once.
-SaveOutcome SavedStore::write(const SavedValues& changes) {
-  SaveOutcome outcome = writeOnce(changes);
+// A write refused as the folder was being moved is told as that, whatever the system said.
+SaveOutcome SavedStore::write() {
+  SaveOutcome outcome = writeOnce();
   if (outcome.kind == Kind::Replaced) {
-    state_ = FileState::Standing;
-    outcome = writeOnce(changes);
+    state_ = State::Standing;
+    outcome = writeOnce();
   }
-  if (outcome.kind == Kind::Replaced) return {Kind::Busy, "another program is using it"};
+  if (outcome.kind == Kind::Replaced) {
+    return {Kind::Unreadable, "another file was put in its place as it was written"};
+  }
   return outcome;
 }
 
-SaveOutcome SavedStore::writeOnce(const SavedValues& changes) {
+SaveOutcome SavedStore::writeOnce() {
   if (SaveOutcome held = hold(); !held) return held;
-  // No file is taken for what this copy left there, but by what it is.
+  SaveOutcome outcome = look();
+  if (outcome) {
+    switch (state_) {
+      case State::Absent: outcome = writeAnew({Replacing::What::Nothing}); break;
+      case State::Standing: outcome = writeInPlace(); break;
+      case State::Damaged: outcome = setAsideDamaged(); break;
+      case State::SetAside: outcome = writeAnew({Replacing::What::That, *setAsideFrom_}); break;
+      case State::GivenUp: return *givenUp_;
+    }
+  }
+  // The system's refusal of a name in a folder that has just gone from under the game is told
+  // as what happened to the folder.
+  if (outcome.kind == Kind::Unreadable && folder_.isMoved()) {
+    return {Kind::Unreadable, "its folder was moved just now"};
+  }
+  return outcome;
+}
+
+// No file is taken for what this copy left there, but by what it is: what stands at the path now
+// decides between writing anew and writing in place.
+SaveOutcome SavedStore::look() {
   const std::optional<FileIdentity> standing = identityAt(folder_ / kSave, false);
   if (!standing) {
     if (errno != ENOENT) return {Kind::Unreadable, systemReason(errno)};
-    state_ = FileState::Absent;
-  } else if (state_ == FileState::Absent ||
-             (state_ == FileState::SetAside && standing != setAsideFrom_)) {
-    state_ = FileState::Standing;
-  }
-  if (state_ == FileState::Standing) {
-    // Once a program is seen to hold the file, frames no longer wait for it.
-    SaveOutcome outcome =
-        updateSaveFile(folder_ / kSave, changes, committed_, mark_, writer_,
-                       isHeldByAnother_ ? std::chrono::milliseconds() : kWriteWait);
-    isHeldByAnother_ = outcome.kind == Kind::Busy;
-    if (outcome.kind == Kind::Lost) {
-      giveUp({Kind::Lost,
-              "your saved game, " + kSave + ", was changed as the game ran: " + outcome.reason});
-      return *givenUp_;
-    }
-    if (outcome.kind != Kind::Damaged) return outcome;
-    // Damaged as the game runs: set aside like a file found so at the start, and told.
-    state_ = FileState::Damaged;
-    isDamagedInPlay_ = true;
-  }
-  if (state_ == FileState::Damaged) {
-    int refusal = 0;
-    setAside_ = setAside(kSave, refusal);
-    if (setAside_.empty()) {
-      const std::string why = whyFolderUnwritable((folder_ / kSave).parent_path());
-      return {Kind::Unreadable, "it is damaged and cannot be set aside: " +
-                                    (why.empty() ? systemReason(refusal) : why)};
-    }
-    if (std::exchange(isDamagedInPlay_, false)) {
-      notices_.emplace_back(
-          "Your saved game was damaged as the game ran, and has been set aside as " + setAside_ +
-          ". Your progress is saved afresh.");
-    }
-    state_ = FileState::SetAside;
+    state_ = State::Absent;
+  } else if (state_ == State::Absent || (state_ == State::SetAside && standing != setAsideFrom_)) {
+    state_ = State::Standing;
+  } else if (state_ == State::Damaged) {
     setAsideFrom_ = standing;
   }
-  const SaveMark next = mark_.next(writer_.identity);
-  const Replacing replacing = state_ == FileState::SetAside
-                                  ? Replacing{Replacing::What::That, *setAsideFrom_}
-                                  : Replacing{Replacing::What::Nothing, {}};
+  return {};
+}
+
+SaveOutcome SavedStore::writeInPlace() {
+  // Once a program is seen to hold the file, frames no longer wait for it.
+  const SaveOutcome outcome =
+      updateSaveFile(folder_ / kSave, committed_, writes_,
+                     isHeldByAnother_ ? std::chrono::milliseconds() : kWriteWait);
+  isHeldByAnother_ = outcome.kind == Kind::Busy;
+  if (outcome.kind == Kind::Lost) {
+    giveUp({Kind::Lost,
+            "your saved game, " + kSave + ", was changed as the game ran: " + outcome.reason});
+    return *givenUp_;
+  }
+  if (outcome.kind != Kind::Damaged) return outcome;
+  // Damaged as the game runs: set aside like a file found so at the start, and told.
+  state_ = State::Damaged;
+  isDamagedInPlay_ = true;
+  setAsideFrom_ = identityAt(folder_ / kSave, false);
+  return setAsideDamaged();
+}
+
+SaveOutcome SavedStore::setAsideDamaged() {
+  int refusal = 0;
+  setAside_ = setAside(kSave, refusal);
+  if (setAside_.empty()) {
+    const std::string why = whyFolderUnwritable((folder_ / kSave).parent_path());
+    return {Kind::Unreadable, "it is damaged and cannot be set aside: " +
+                                  (why.empty() ? systemReason(refusal) : why)};
+  }
+  if (std::exchange(isDamagedInPlay_, false)) {
+    notices_.emplace_back(
+        "Your saved game was damaged as the game ran, and has been set aside as " + setAside_ +
+        ". Your progress is saved afresh.");
+  }
+  state_ = State::SetAside;
+  return writeAnew({Replacing::What::That, *setAsideFrom_});
+}
+
+// A new file, in the place of nothing or of the damaged file set aside, never of what has come
+// there since.
+SaveOutcome SavedStore::writeAnew(const Replacing& replacing) {
+  const SaveMark next = writes_.last.mark.next(writes_.writer);
+  // Where the folder cannot be synced, the file may stand at the next write all the same.
+  writes_.tried = Written{{StoredMark::State::Sound, next}, committed_};
   if (SaveOutcome outcome = replaceSaveFile(folder_ / kSave, committed_, next, replacing);
       !outcome) {
     return outcome;
   }
-  state_ = FileState::Standing;
+  state_ = State::Standing;
   setAsideFrom_.reset();
-  mark_ = next;
+  writes_.last = *std::exchange(writes_.tried, std::nullopt);
   folder_.lockSave(kSave);  // The new file.
   if (folder_.entry(kLastGood) == Entry::None) {
-    replaceSaveFile(folder_ / kLastGood, committed_, mark_);
+    replaceSaveFile(folder_ / kLastGood, committed_, next, {Replacing::What::Nothing});
   }
   return {};
 }
 
 bool SavedStore::persist(const SavedValues& changes) {
   for (const auto& [key, value] : changes) committed_[key] = value;
-  lastFailure_ = write(changes);
+  lastFailure_ = write();
   if (!lastFailure_) {
     tellOfFailure(lastFailure_);
     return false;

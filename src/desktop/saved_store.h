@@ -32,35 +32,39 @@ class SavedStore : public engine::Store {
   const SaveOutcome& lastFailure() const { return lastFailure_; }
 
  private:
-  // What stands at the save's path, as this copy last saw it: nothing, a damaged save, that one
-  // once set aside, or a file to be written in place once it is judged this copy's. A new file
-  // takes the place of no file but the damaged one set aside.
-  enum class FileState { Absent, Damaged, SetAside, Standing };
+  // What this copy knows of the save's path, each with a write of its own: nothing stands there;
+  // its save does; a damaged save does, to be set aside; that one, once set aside, to be written
+  // over; or the save is another's now, and this copy writes nothing more.
+  enum class State { Absent, Standing, Damaged, SetAside, GivenUp };
 
   bool persist(const SavedValues& changes) override;
   bool isThere(std::string_view name) const;
   [[noreturn]] void stopOn(std::string_view name, const SaveOutcome& outcome) const;
   std::string whyUnwritable(bool isReadOnly) const;
+  void startOn(SaveReading save);
   void keepLastGood();
   void restore(std::chrono::milliseconds wait);
   void bringBackLastGood(std::chrono::milliseconds wait);
   std::string setAside(std::string_view damaged, int& error);
-  SaveOutcome write(const SavedValues& changes);
-  SaveOutcome writeOnce(const SavedValues& changes);
+  SaveOutcome write();
+  SaveOutcome writeOnce();
   SaveOutcome hold();
+  SaveOutcome look();
+  SaveOutcome writeInPlace();
+  SaveOutcome setAsideDamaged();
+  SaveOutcome writeAnew(const Replacing& replacing);
   SaveFolder::Verdict judge(const SaveFolder& folder) const;
   void giveUp(const SaveOutcome& outcome);
   void tellOfFailure(const SaveOutcome& outcome);
 
   SaveFolder folder_;
-  FileState state_ = FileState::Absent;
+  State state_ = State::Absent;
   std::string setAside_;                      // Where the damaged save went, once it has.
   std::optional<FileIdentity> setAsideFrom_;  // The damaged file, still at the path.
   bool isDamagedInPlay_ = false;
   bool isHeldByAnother_ = false;
   SavedValues committed_;
-  SaveMark mark_;  // As this copy last wrote the save, or as it read it.
-  SaveWriter writer_;
+  SaveWrites writes_;  // What this copy wrote last, or read where it has yet to write.
   // A link is no last good copy, whoever's file it leads to: it is neither read nor replaced.
   bool isLastGoodLinked_ = false;
   // To be told; those of whether saving works take the place of the last such still open.

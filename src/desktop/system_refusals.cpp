@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 
-#include "desktop/saved_files.h"
+#include "desktop/file_system.h"
 #include "engine/text.h"
 
 namespace desktop {
@@ -59,26 +58,12 @@ std::string systemReason(int error) {
   return engine::withFirstLetter(std::strerror(error), false);
 }
 
-std::string followLinks(const char* file, std::error_code& error) {
-  constexpr int kMostLinks = 40;
-  std::string whole = file[0] == '/' ? file : fs::absolute(file, error).string();
-  for (int links = 0; links < kMostLinks; ++links) {
-    std::array<char, 4096> target{};
-    const ssize_t length = readlink(whole.c_str(), target.data(), target.size());
-    if (length <= 0 || length == std::ssize(target)) return whole;
-    const std::string to(target.data(), static_cast<std::size_t>(length));
-    whole = to[0] == '/' ? to : (fs::path(whole).parent_path() / to).string();
-  }
-  error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
-  return whole;
-}
-
-std::string whyUnwritable(const fs::path& named) {
+std::string whyUnwritable(const fs::path& named, std::string_view journalEnding) {
   // Where the save is a link, the file it leads to is written and its journal made beside that.
   std::error_code unresolved;
-  const fs::path file = followLinks(named.c_str(), unresolved);
+  const fs::path file = files::followLinks(named.c_str(), unresolved);
   if (std::string why = refusalOf(file, "it", false); !why.empty()) return why;
-  const fs::path journal = saved_files::journalOf(file.string());
+  const fs::path journal = fs::path(file).concat(journalEnding);
   struct stat status {};
   if (lstat(journal.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
     const std::string whose = "its journal " + journal.filename().string();

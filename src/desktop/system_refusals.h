@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace desktop {
@@ -11,13 +12,10 @@ namespace desktop {
 // Why the system refused, from its error number, in words that fit after "cannot be read: ".
 std::string systemReason(int error);
 
-// The file that a name leads to, each link in its last part followed, as SQLite takes a link that
-// is the file itself. Where a link leads in a circle, `error` says so.
-std::string followLinks(const char* file, std::error_code& error);
-
 // Why the system would refuse to write the file or to make files beside it, in such words: of
-// the disk, of the file, or of its folder. Nothing where it would not.
-std::string whyUnwritable(const std::filesystem::path& file);
+// the disk, of the file, of the journal beside it whose name ends the file's with
+// `journalEnding`, or of its folder. Nothing where it would not.
+std::string whyUnwritable(const std::filesystem::path& file, std::string_view journalEnding);
 // The same of a folder alone, where files are made, renamed and removed.
 std::string whyFolderUnwritable(const std::filesystem::path& folder);
 

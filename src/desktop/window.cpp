@@ -1,17 +1,23 @@
 #include "desktop/window.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 
+#include <cerrno>
 #include <iostream>
+#include <mutex>
+#include <vector>
 
 #include "desktop/deep_colour_frame.h"
 #include "desktop/drawable_visual.h"
 #include "desktop/file_bytes.h"
 #include "desktop/gpu_canvas.h"
+#include "desktop/handle.h"
 #include "desktop/out_of_memory.h"
 #include "desktop/painter.h"
 #include "desktop/pixel_memory.h"
 #include "desktop/software_canvas.h"
+#include "desktop/system_refusals.h"
 #include "engine/fault.h"
 
 namespace desktop {
@@ -30,6 +36,19 @@ bool runsUnseen() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return (driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
          !(asked && driver == asked);
+}
+
+// SDL reaches an X server through two connections of its own, and tells only that it found no
+// display where it had too few open files left for them. The system's error number where fewer than
+// that many files could be opened now, else 0.
+int whyTooFewFiles() {
+  constexpr int kFilesForADisplay = 4;
+  std::vector<Handle> opened;
+  while (opened.size() < kFilesForADisplay) {
+    opened.emplace_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
+    if (!opened.back()) return errno == EMFILE || errno == ENFILE ? errno : 0;
+  }
+  return 0;
 }
 
 // Without one of these devices OpenGL is only imitated, which takes longer to start, far more
@@ -67,6 +86,10 @@ void request(const engine::SurfaceBits& bits) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, bits.stencil);
 }
 
+// Whether SDL's events may be asked for, which they may not once SDL has begun to quit.
+std::mutex openDisplayLock;
+bool isDisplayOpen = false;
+
 // A window kept from a larger screen would open partly off this one, out of reach.
 WindowPlace fittedToTheScreen(WindowPlace place) {
   SDL_Rect usable{};
@@ -85,8 +108,28 @@ Display::Display() {
   // Asking Wayland where there is none prints a line of its own.
   if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || runsUnseen()) {
+    if (const int error = whyTooFewFiles()) {
+      throw engine::Fault("The game cannot open a window: " + systemReason(error) +
+                          ". Start it again once it may have more files open.");
+    }
     throw engine::Fault("There is no display to open a window on.");
   }
+  const std::lock_guard lock(openDisplayLock);
+  isDisplayOpen = true;
+}
+
+Display::~Display() {
+  {
+    const std::lock_guard lock(openDisplayLock);
+    isDisplayOpen = false;
+  }
+  SDL_Quit();
+}
+
+bool askToQuit() {
+  const std::lock_guard lock(openDisplayLock);
+  SDL_Event quit{.type = SDL_QUIT};
+  return isDisplayOpen && SDL_PushEvent(&quit) > 0;
 }
 
 Window::Window(const engine::Application& application, const std::filesystem::path& icon,
@@ -175,14 +218,26 @@ engine::Size Window::layoutSize() const {
   return {std::min(size.width, size.height * ratio), std::min(size.height, size.width / ratio)};
 }
 
+// SDL forgets that a window is maximised once it is minimised, though the window manager restores
+// it as it was. So a window restored from being minimised while maximised is taken for maximised
+// still, for as long as it keeps the size it had so, or until SDL tells it again.
 void Window::noteResized() {
-  SDL_GetWindowSize(window_.get(), &place_.lastWidth, &place_.lastHeight);
-  place_.isMaximised = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED;
+  const Uint32 flags = SDL_GetWindowFlags(window_.get());
+  if (flags & SDL_WINDOW_MINIMIZED) return;
+  PixelSize size;
+  SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+  mayBeMaximised_ = mayBeMaximised_ && !(flags & SDL_WINDOW_MAXIMIZED) &&
+                    size == PixelSize{place_.lastWidth, place_.lastHeight};
+  place_.lastWidth = size.width;
+  place_.lastHeight = size.height;
+  place_.isMaximised = mayBeMaximised_ || flags & SDL_WINDOW_MAXIMIZED;
   if (!place_.isMaximised) {
     place_.width = place_.lastWidth;
     place_.height = place_.lastHeight;
   }
 }
+
+void Window::noteMinimised() { mayBeMaximised_ = place_.isMaximised; }
 
 void Window::fitWithItsFrame() {
   // A maximised window has a frame of another shape, and is of the window manager's size.

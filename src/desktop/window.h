@@ -19,8 +19,12 @@ struct Display {
   Display();
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;
-  ~Display() { SDL_Quit(); }
+  ~Display();
 };
+
+// Asks the game to end as a closed window does, from any thread. False where no display is open to
+// ask it through.
+bool askToQuit();
 
 // Where a point of a window of that size lies in the design space, when the picture keeps that
 // ratio between bands. Outside the design space for a point in a band.
@@ -59,6 +63,8 @@ class Window {
   engine::Size layoutSize() const;
   // To be called whenever its size has changed.
   void noteResized();
+  // To be called once it is minimised.
+  void noteMinimised();
   // The window manager frames the window only once it is on screen, and a remembered size that
   // fitted the screen may then leave the frame's foot off it. To be called at each frame: the
   // window is fitted once its frame is known, while it still has the size it opened at.
@@ -83,6 +89,8 @@ class Window {
   WindowPlace place_;
   // Until it has been fitted to its frame, or been given another size.
   std::optional<PixelSize> unfitted_;
+  // Minimised while maximised, and not known since to be either.
+  bool mayBeMaximised_ = false;
 };
 
 }  // namespace desktop

@@ -1,5 +1,6 @@
 #include "desktop/window_place.h"
 
+#include <cerrno>
 #include <map>
 #include <sstream>
 
@@ -50,15 +51,26 @@ std::optional<WindowPlace> readWindowPlace(const fs::path& file, bool* isUnread)
                      .lastHeight = values["last-height"]};
 }
 
-void writeWindowPlace(const fs::path& file, const WindowPlace& place) {
+// A link replaced by a file of its own would leave the file that it names behind. So the file that
+// it leads to is written, and made where it leads nowhere yet.
+int writeWindowPlace(const fs::path& file, const WindowPlace& place) {
+  constexpr int kMostLinks = 40;
   std::error_code error;
-  fs::create_directories(file.parent_path(), error);
+  fs::path target = file;
+  for (int links = 0; fs::is_symlink(target, error); ++links) {
+    if (links == kMostLinks) return ELOOP;
+    const fs::path to = fs::read_symlink(target, error);
+    if (error) return error.value();
+    target = target.parent_path() / to;  // Whole, where the link names a whole path.
+  }
+  fs::create_directories(target.parent_path(), error);
+  if (error) return error.value() == EEXIST ? ENOTDIR : error.value();
   std::ostringstream out;
   out << "width " << place.width << "\nheight " << place.height << "\nmaximised "
       << place.isMaximised << "\nlast-width " << place.lastWidth << "\nlast-height "
       << place.lastHeight << '\n';
   // As the save is: a loss of power just after the close must not leave an empty file.
-  replaceFile(file, out.str());
+  return replaceFile(target, out.str());
 }
 
 }  // namespace desktop

@@ -26,7 +26,8 @@ struct WindowPlace {
 // that is still to be kept.
 std::optional<WindowPlace> readWindowPlace(const std::filesystem::path& file,
                                            bool* isUnread = nullptr);
-// Quietly does nothing when it cannot: a window of the usual size is no loss.
-void writeWindowPlace(const std::filesystem::path& file, const WindowPlace& place);
+// Where the file is a link, as a set of dotfiles keeps it, the file that it leads to is written.
+// The system's error number where it could not be, else 0.
+int writeWindowPlace(const std::filesystem::path& file, const WindowPlace& place);
 
 }  // namespace desktop

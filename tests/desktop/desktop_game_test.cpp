@@ -5,6 +5,7 @@
 
 #include "engine/director.h"
 #include "failing_open.h"
+#include "full_disk.h"
 #include "rig/controls.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
@@ -83,6 +84,59 @@ class InWindow : public rig::Controls {
 
   DesktopGame& game_;
 };
+
+// A place that could not be kept was once lost in silence. It is told once, at the start, as the
+// save's troubles are, and play goes on.
+TEST(DesktopGameWindow, APlaceThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    // Makes the trouble in a scratch folder, and gives the config folder.
+    std::function<fs::path(const fs::path&)> config;
+    const char* reason;
+    bool fillsTheDisk = false;
+  };
+  const Case cases[] = {
+      {"a config folder that is a file",
+       [](const fs::path& home) {
+         std::ofstream(home / "config") << "not a folder";
+         return home / "config";
+       },
+       "not a directory"},
+      {"a folder in the place's file",
+       [](const fs::path& home) {
+         fs::create_directories(home / "window" / "inside");
+         return home;
+       },
+       "it is a folder"},
+      {"a full disk", [](const fs::path& home) { return home; }, "a limit on the size of files",
+       true},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const ScratchFolder save;
+    const ScratchFolder home;
+    std::optional<FullDisk> full;
+    if (one.fillsTheDisk) full.emplace();
+    DesktopGame game{rig::resourceFolder(), save.path(), one.config(home.path())};
+    InWindow window{game};
+    const auto told = [&] {
+      return std::ranges::count_if(window.shown(), [&](const rig::Shown& shown) {
+        return shown.text.starts_with("The window's size cannot be kept for the next start in ") &&
+               shown.text.find(one.reason) != std::string::npos;
+      });
+    };
+    ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Window size"); }, 10));
+    EXPECT_EQ(told(), 1);
+    window.wait(1);
+    window.tap("Message_OK.png");
+    window.wait(1.5);
+    EXPECT_EQ(told(), 0);
+    EXPECT_TRUE(window.waitUntil([&] { return window.hasLayer("MainLevelScreen"); }, 10));
+  }
+}
 
 namespace fs = std::filesystem;
 

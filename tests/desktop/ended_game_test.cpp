@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <cstring>
 #include <iostream>
 
 #include "running_game.h"
@@ -12,36 +13,41 @@ namespace {
 
 // A window manager's logout, a closing terminal, a signal that a program has no use for but to
 // be ended by, and the like end it as a closed window does: its place is kept for the next start.
-// So do a log into a pipe that no one reads any more, and an X server that goes away.
+// So do a log into a pipe that no one reads any more, and an X server that goes away. A launcher
+// that left TERM ignored once kept the signals that were passed on as TERM from ending it.
 TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
   struct Case {
-    const char* name;
-    std::function<void(RunningGame&)> end;
-    std::function<void()> beforeStart = {};
+    std::string name;
+    int signal;
+    std::function<void()> beforeStart;
+    bool losesTheDisplay = false;
     // Of 30 bits a pixel with no visual of eight bits a colour, the game widens its frame itself
     // and puts it on the window through Xlib.
     bool isDeepColour = false;
   };
-  const auto signal = [](int number) { return [=](RunningGame& game) { game.signal(number); }; };
-  const auto loseTheDisplay = [](RunningGame& game) { game.loseTheDisplay(); };
   const auto closedLog = [] {
     int ends[2];
     if (pipe(ends) != 0) _exit(EXIT_FAILURE);
     close(ends[0]);
     dup2(ends[1], STDERR_FILENO);
   };
-  const Case cases[] = {
-      {"SIGTERM", signal(SIGTERM)},
-      {"SIGINT", signal(SIGINT)},
-      {"SIGHUP", signal(SIGHUP)},
-      {"SIGQUIT", signal(SIGQUIT)},
-      {"SIGUSR1", signal(SIGUSR1)},
-      {"SIGUSR2", signal(SIGUSR2)},
-      {"SIGALRM", signal(SIGALRM)},
-      {"the X server gone", loseTheDisplay},
-      {"a log into a closed pipe", signal(SIGTERM), closedLog},
-      {"the X server gone under a deep-colour frame", loseTheDisplay, {}, true},
+  // As `trap '' TERM PIPE CHLD; exec brackmoor` does.
+  const auto ignoringTerm = [] {
+    for (const int signal : {SIGTERM, SIGPIPE, SIGCHLD}) std::signal(signal, SIG_IGN);
   };
+  std::vector<Case> cases = {
+      {"SIGTERM", SIGTERM, {}},
+      {"SIGINT", SIGINT, {}},
+      {"the X server gone", 0, {}, true},
+      {"a log into a closed pipe", SIGTERM, closedLog},
+      {"the X server gone under a deep-colour frame", 0, {}, true, true},
+  };
+  for (const int signal :
+       {SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF}) {
+    cases.push_back({sigabbrev_np(signal), signal, {}});
+    cases.push_back(
+        {std::string(sigabbrev_np(signal)) + " with TERM ignored", signal, ignoringTerm});
+  }
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
     const ScratchFolder home;
@@ -59,13 +65,33 @@ TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
     ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
     // Past its first frames, in which it logs.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    one.end(game);
+    if (one.losesTheDisplay) {
+      game.loseTheDisplay();
+    } else {
+      game.signal(one.signal);
+    }
     const std::optional<int> status = game.end();
     ASSERT_TRUE(status) << home.read("errors");
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
         << *status << ": " << home.read("errors");
     EXPECT_TRUE(exists(home.path() / "brackmoor" / "window"));
   }
+}
+
+// Under nohup a hang-up is to leave it running.
+TEST(EndedGame, KeepsOnAfterAHangUpThatItWasStartedToIgnore) {
+  const ScratchFolder home;
+  RunningGame game(home.path(), [] { std::signal(SIGHUP, SIG_IGN); });
+  ASSERT_TRUE(game.hasStarted());
+  ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
+  game.signal(SIGHUP);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  EXPECT_TRUE(isAlive(game.process()));
+  EXPECT_TRUE(game.window());
+  game.signal(SIGTERM);
+  const std::optional<int> status = game.end();
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
 }
 
 // Too little memory to start, or to go on: std::bad_alloc reaches the top.

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <thread>
 
+#include "app/first_launch.h"
 #include "app/saved_game.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
@@ -77,13 +78,20 @@ void prepare(const ScratchFolder& folder, const SavedValues& save) {
   replaceSaveFile(folder.path() / "save.sqlite", save);
 }
 
-// Every win has brought all of its pay, and every purchase has been paid for.
+// Whether the noodles' first upgrade, of 200 coins, has been bought.
+bool hasUpgradedNoodles(SavedValues& save) {
+  return save["Noodles_Coin"] != game::firstLaunchValue("Noodles_Coin");
+}
+
+// Every win has brought all of its pay, a bowl of pasta served in time, and every purchase has been
+// paid for.
 void expectBooksToBalance(SavedValues save) {
   int wins = 0;
   for (int level = 1; level <= kLevels; ++level) wins += save[game::completionKey(level, 1)];
   EXPECT_EQ(save["KeyCollection"], wins);
   EXPECT_EQ(save["KD_Level_Open"], 1 + wins);
-  EXPECT_EQ(save["TotalCoin"], 200 + 8 * wins - (save["Noodles_Coin"] == 7 ? 200 : 0));
+  const int pay = save["Pasta_Coin"] + 2;  // A tip of two coins comes with it.
+  EXPECT_EQ(save["TotalCoin"], 200 + pay * wins - (hasUpgradedNoodles(save) ? 200 : 0));
   EXPECT_EQ(save["TotalRuby"], 1000 + wins - (save["TotalAddCustomerBooster"] - 3) * 50);
 }
 
@@ -99,8 +107,8 @@ TEST(KilledGame, LeavesTheSaveAsBeforeOrAsAfterWhatItWasDoing) {
   const auto duration = std::chrono::steady_clock::now() - start;
   std::ranges::for_each(saves, expectBooksToBalance);
   ASSERT_THAT(saves.back(), testing::IsSupersetOf({testing::Pair("KeyCollection", kLevels),
-                                                   testing::Pair("TotalAddCustomerBooster", 9),
-                                                   testing::Pair("Noodles_Coin", 7)}));
+                                                   testing::Pair("TotalAddCustomerBooster", 9)}));
+  ASSERT_TRUE(hasUpgradedNoodles(saves.back()));
 
   auto* reached = static_cast<std::atomic<std::size_t>*>(mmap(
       nullptr, sizeof(std::size_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));

@@ -12,14 +12,18 @@
 
 #include <array>
 #include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <ranges>
 #include <thread>
 
+#include "desktop/durable_files.h"
 #include "engine/fault.h"
 #include "engine/message_box.h"
 #include "failing_folder_sync.h"
+#include "failing_open.h"
+#include "flaky_system.h"
 #include "full_disk.h"
 #include "mirror_mount.h"
 #include "rig/rig.h"
@@ -245,23 +249,15 @@ TEST(SavedStore, AFullDiskIsToldAsFullWhateverLimitIsSet) {
   EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: the disk is full"), 1);
 }
 
-// Emptied by hand, or an older copy put in its place by a tool, while the game runs.
-TEST(SavedStore, ASaveEmptiedOrReplacedAsTheGameRunsIsMadeWholeAgainAtTheNextWrite) {
-  const std::pair<const char*, std::function<void(const ScratchFolder&)>> changes[] = {
-      {"emptied", [](auto& folder) { folder.write("save.sqlite", ""); }},
-      {"replaced by its last good copy",
-       [](auto& folder) { folder.write("save.sqlite", folder.read("last-good.sqlite")); }},
-  };
-  for (const auto& [name, change] : changes) {
-    SCOPED_TRACE(name);
-    const ScratchFolder folder;
-    rig::Rig rig({.saveFolder = folder.path()});
-    rig.launch();
-    rig.set("TotalCoin", 70);
-    change(folder);
-    rig.set("TotalRuby", 4);
-    EXPECT_EQ(readSaveFile(folder.path() / "save.sqlite"), rig.store().values());
-  }
+// Emptied by hand while the game runs: a file that holds nothing holds nobody's progress.
+TEST(SavedStore, ASaveEmptiedAsTheGameRunsIsMadeWholeAgainAtTheNextWrite) {
+  const ScratchFolder folder;
+  rig::Rig rig({.saveFolder = folder.path()});
+  rig.launch();
+  rig.set("TotalCoin", 70);
+  folder.write("save.sqlite", "");
+  rig.set("TotalRuby", 4);
+  EXPECT_EQ(readSaveFile(folder.path() / "save.sqlite"), rig.store().values());
 }
 
 TEST(SavedStore, ALastGoodCopyThatCannotBeKeptIsToldAndLeavesNoDraft) {
@@ -350,6 +346,13 @@ TEST(SavedStore, RefusesASecondCopyOfTheGameAndAFolderThatCannotBeMade) {
   const auto underAFile = folder.write("a file", "") / "brackmoor";
   EXPECT_THAT([&] { SavedStore{underAFile}; },
               ThrowsMessage<engine::Fault>(HasSubstr(underAFile.string() + ", cannot be made")));
+  // One that is there, but cannot be opened for want of a handle, is not one that cannot be made.
+  const std::filesystem::path there = folder.path() / "there";
+  std::filesystem::create_directory(there);
+  const FailingOpen failing("there", EMFILE);
+  EXPECT_THAT([&] { SavedStore{there}; },
+              ThrowsMessage<engine::Fault>(
+                  HasSubstr(there.string() + ", cannot be opened: too many open files.")));
 }
 
 // Each file in the folder, and what it holds where it is a file.
@@ -694,6 +697,163 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
   }
 }
 
+// The older release's own writing, as it does on the other side of a share without locks: the
+// entries and their checksum, and the mark left as it stood.
+std::int64_t fnv1a(const std::string& text) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+  return static_cast<std::int64_t>(hash);
+}
+
+void writeAsTheOlderReleaseDoes(const fs::path& save, std::string_view key, int value) {
+  const std::optional<SavedValues> before = readSaveFile(save);
+  ASSERT_TRUE(before);
+  SavedValues after = *before;
+  after[std::string(key)] = value;
+  std::uint64_t sum = 0;
+  for (const auto& [name, number] : after) sum += fnv1a(name + '=' + std::to_string(number));
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+  const std::string sql = "BEGIN; REPLACE INTO entries VALUES('" + std::string(key) + "', " +
+                          std::to_string(value) +
+                          "); DELETE FROM checksum; INSERT INTO checksum "
+                          "VALUES(" +
+                          std::to_string(static_cast<std::int64_t>(sum)) + "); COMMIT";
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+// Runs SQL on the file as another program would, with the sum of the game's marks to hand as
+// fnv(text).
+void execute(const fs::path& save, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+  sqlite3_create_function(
+      database, "fnv", 1, SQLITE_UTF8, nullptr,
+      [](sqlite3_context* context, int, sqlite3_value** values) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+        sqlite3_result_int64(context, fnv1a(text ? text : ""));
+      },
+      nullptr, nullptr);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+// Only what this copy wrote last is its to write over. A copy of the save played on another
+// machine and brought back, a backup put back, or the save written by the older release, which
+// leaves the mark as it stood, is never written over, whatever its count: the game says what it
+// found and saves no more.
+TEST(SavedStore, NothingButItsOwnLastWriteIsWrittenOver) {
+  struct Case {
+    const char* name;
+    // Done as the game runs, to the file at the save's path, which must then keep what it holds.
+    std::function<void(rig::Rig& rig, const fs::path& save, const fs::path& elsewhere)> change;
+    std::string told;
+  };
+  // Copied now, played there `there` times while this copy saves `here` times, and put back.
+  const auto playedElsewhere = [](int here, int there) {
+    return [=](rig::Rig& rig, const fs::path& save, const fs::path& elsewhere) {
+      fs::create_directories(elsewhere / "copy");
+      fs::copy_file(save, elsewhere / "copy" / "save.sqlite");
+      for (int write = 0; write < here; ++write) rig.set("TotalCoin", 10 + write);
+      {
+        SavedStore copy(elsewhere / "copy");
+        for (int write = 0; write < there; ++write) commit(copy, "TotalRuby", 999 - write);
+      }
+      fs::rename(elsewhere / "copy" / "save.sqlite", save);
+    };
+  };
+  const Case cases[] = {
+      {"a copy played elsewhere less often", playedElsewhere(5, 1),
+       "an earlier copy of it, such as a backup or one played elsewhere, is in its place"},
+      {"a copy played elsewhere as often", playedElsewhere(2, 2),
+       "another copy of the game has saved in it since"},
+      {"a copy played elsewhere more often", playedElsewhere(1, 3),
+       "another copy of the game has saved in it since"},
+      {"a backup put back",
+       [](rig::Rig& rig, const fs::path& save, const fs::path& elsewhere) {
+         fs::copy_file(save, elsewhere / "backup.sqlite");
+         rig.set("TotalCoin", 20);
+         fs::copy_file(elsewhere / "backup.sqlite", save, fs::copy_options::overwrite_existing);
+       },
+       "an earlier copy of it, such as a backup or one played elsewhere, is in its place"},
+      {"the older release's writing",
+       [](rig::Rig&, const fs::path& save, const fs::path&) {
+         writeAsTheOlderReleaseDoes(save, "TotalRuby", 999);
+       },
+       "another program, such as an older release of the game, has written in it"},
+      {"its mark's table dropped",
+       [](rig::Rig&, const fs::path& save, const fs::path&) { execute(save, "DROP TABLE mark"); },
+       "the mark by which the game knows it has gone"},
+      {"its mark's row deleted",
+       [](rig::Rig&, const fs::path& save, const fs::path&) { execute(save, "DELETE FROM mark"); },
+       "the mark by which the game knows it has gone"},
+      {"its mark spoilt",
+       [](rig::Rig&, const fs::path& save, const fs::path&) {
+         execute(save, "UPDATE mark SET identity = 'x' || substr(identity, 2)");
+       },
+       "the mark by which the game knows it is spoilt"},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const ScratchFolder folder;
+    const ScratchFolder elsewhere;
+    const fs::path save = folder.path() / "save.sqlite";
+    rig::Rig rig({.saveFolder = folder.path()});
+    rig.launch();
+    for (int write = 0; write < 5; ++write) rig.set("TotalCoin", write);
+    one.change(rig, save, elsewhere.path());
+    const std::string bytes = ScratchFolder::bytesOf(save);
+
+    rig.set("TotalCoin", 30);
+    EXPECT_FALSE(rig.store().isCommitted());
+    EXPECT_EQ(messagesAbout(
+                  rig, "Your saved game, save.sqlite, was changed as the game ran: " + one.told +
+                           ". So as not to write over it, this copy saves nothing more. "
+                           "To play on from what is there now, start the game again"),
+              1);
+    EXPECT_EQ(ScratchFolder::bytesOf(save), bytes);
+  }
+}
+
+// A mark alone that is spoilt or absurd, with the progress and its checksum sound, costs none of
+// the progress: the save keeps it all and is given a new mark.
+TEST(SavedStore, ASpoiltOrAbsurdMarkAtTheStartCostsNoProgress) {
+  // With its sum made again, so that only the count or its type is amiss.
+  const auto counted = [](const char* writes) {
+    return "UPDATE mark SET writes = " + std::string(writes) +
+           "; UPDATE mark SET sum = fnv(identity || ' ' || writes || ' ' || writer)";
+  };
+  const std::pair<const char*, std::string> spoilings[] = {
+      {"one character of its identity changed",
+       "UPDATE mark SET identity = 'x' || substr(identity, 2)"},
+      {"its count stored as text", counted("CAST(writes AS TEXT)")},
+      {"its count spoilt", "UPDATE mark SET writes = 'many'"},
+      {"its count one that cannot grow", counted("9223372036854775807")},
+      {"its count one short of that", counted("9223372036854775806")},
+      {"its row deleted", "DELETE FROM mark"},
+  };
+  for (const auto& [name, sql] : spoilings) {
+    SCOPED_TRACE(name);
+    const ScratchFolder folder;
+    {
+      rig::Rig earlier({.saveFolder = folder.path()});
+      earlier.launch();
+      earlier.set("TotalCoin", 888);
+    }
+    execute(folder.path() / "save.sqlite", sql.c_str());
+    rig::Rig rig({.saveFolder = folder.path()});
+    rig.launch();
+    EXPECT_EQ(rig.get("TotalCoin"), 888);
+    rig.set("TotalRuby", 5);
+    rig.set("TotalRuby", 6);
+    EXPECT_TRUE(rig.store().isCommitted());
+    EXPECT_EQ(savedCoins(folder.path()), 888);
+    EXPECT_FALSE(fs::exists(folder.path() / "damaged-1.sqlite"));
+    EXPECT_EQ(messagesAbout(rig, "saved"), 0);
+  }
+}
+
 // A copy that saves no more lets go of what stands in its save's place, so that the game whose
 // save that is can start on it, and takes back its word that it would go on trying.
 TEST(SavedStore, ACopyThatSavesNoMoreLetsGoOfTheFileAndTakesBackItsWord) {
@@ -750,11 +910,14 @@ TEST(SavedStore, ALinkForTheLastGoodCopyIsNeitherTakenNorReplaced) {
     const char* save;
     std::function<void(const ScratchFolder&)> spoil;
     int coins;
+    std::string told = "";
   };
   const Case cases[] = {
       {"sound", [](auto&) {}, 888},
-      {"missing", [](auto& folder) { fs::remove(folder.path() / "save.sqlite"); }, 200},
-      {"damaged", [](auto& folder) { folder.write("save.sqlite", "rubbish"); }, 200},
+      {"missing", [](auto& folder) { fs::remove(folder.path() / "save.sqlite"); }, 200,
+       "no last good copy is kept. Your saved game is missing, so a new game begins."},
+      {"damaged", [](auto& folder) { folder.write("save.sqlite", "rubbish"); }, 200,
+       "There was no good copy, so a new game begins."},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.save);
@@ -781,6 +944,9 @@ TEST(SavedStore, ALinkForTheLastGoodCopyIsNeitherTakenNorReplaced) {
                             "The last good copy of your saved game, last-good.sqlite, is a "
                             "link, or a file with other names as well. It has been left as it is"),
               1);
+    if (!one.told.empty()) {
+      EXPECT_EQ(messagesAbout(rig, one.told), 1);
+    }
     EXPECT_TRUE(fs::is_symlink(lastGood));
     EXPECT_EQ(ScratchFolder::bytesOf(theirs), bytes);
   }
@@ -832,10 +998,8 @@ TEST(SavedStore, AFolderThatCannotBeSyncedIsAFailedWriteToldAndTriedAgain) {
       EXPECT_FALSE(started->store().isCommitted());
     }
     rig::Rig& rig = *started;
-    // In the system's words, or SQLite's where its own sync of the folder failed.
-    EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: input/output error") +
-                  messagesAbout(rig, "cannot be saved in save.sqlite: disk I/O error"),
-              1);
+    // In the system's words, wherever the sync failed.
+    EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: input/output error"), 1);
     rig.wait(0.1);
     rig.set("TotalCoin", 7);
     EXPECT_TRUE(rig.store().isCommitted());
@@ -868,6 +1032,159 @@ TEST(SavedStore, OnAShareWithoutLocksNoCopyWritesOverAnothersProgress) {
                           "in it since"),
             1);
   EXPECT_EQ(readSaveFile(share / "brackmoor" / "save.sqlite")->at("TotalRuby"), 999);
+}
+
+// Two copies on a share without locks, taking turns: neither writes over what the other saved,
+// however often each has written, even where the second started from the last good copy after
+// the save was removed on the server's side.
+TEST(SavedStore, OnAShareWithoutLocksNeitherCopyWritesOverWhatTheOtherSaved) {
+  enum class Second { OnTheSave, FromTheLastGoodCopy, AnOlderRelease };
+  struct Case {
+    const char* name;
+    Second second;
+  };
+  for (const Case& one : {Case{"both on the save", Second::OnTheSave},
+                          Case{"the second from the last good copy", Second::FromTheLastGoodCopy},
+                          Case{"the older release on the other side", Second::AnOlderRelease}}) {
+    SCOPED_TRACE(one.name);
+    const ScratchFolder scratch;
+    const fs::path share = scratch.path() / "share";
+    fs::create_directory(share);
+    const MirrorMount mountOne(share, scratch.path() / "one");
+    const MirrorMount mountTwo(share, scratch.path() / "two");
+    if (!mountOne.problem().empty()) GTEST_SKIP() << mountOne.problem();
+    rig::Rig first({.saveFolder = mountOne.path() / "brackmoor"});
+    first.launch();
+    for (int write = 1; write <= 6; ++write) first.set("TotalCoin", write);
+    const fs::path save = share / "brackmoor" / "save.sqlite";
+    if (one.second == Second::AnOlderRelease) {
+      writeAsTheOlderReleaseDoes(mountTwo.path() / "brackmoor" / "save.sqlite", "TotalRuby", 998);
+      first.set("TotalCoin", 7);
+      EXPECT_EQ(messagesAbout(first, "an older release of the game, has written in it"), 1);
+      EXPECT_EQ(readSaveFile(save)->at("TotalRuby"), 998);
+      continue;
+    }
+    if (one.second == Second::FromTheLastGoodCopy) fs::remove(save);
+    SavedStore second(mountTwo.path() / "brackmoor");
+    commit(second, "TotalRuby", 999);
+    ASSERT_TRUE(second.isCommitted());
+
+    first.set("TotalCoin", 7);
+    EXPECT_FALSE(first.store().isCommitted());
+    EXPECT_EQ(messagesAbout(first, "this copy saves nothing more"), 1);
+    commit(second, "TotalRuby", 998);
+    EXPECT_TRUE(second.isCommitted());
+    EXPECT_EQ(readSaveFile(save)->at("TotalRuby"), 998);
+  }
+}
+
+// Two copies on a share without locks, each saving as fast as it can: where one copy's write
+// overlaps the other's saving, what the other saved meanwhile can be lost, and the other is told
+// and saves no more; the copy that saves on keeps all that it saved.
+TEST(SavedStore, OnAShareWithoutLocksOnlyWhatAWriteOverlapsIsLost) {
+  const ScratchFolder scratch;
+  const fs::path share = scratch.path() / "share";
+  fs::create_directory(share);
+  const MirrorMount mountOne(share, scratch.path() / "one");
+  const MirrorMount mountTwo(share, scratch.path() / "two");
+  if (!mountOne.problem().empty()) GTEST_SKIP() << mountOne.problem();
+  {
+    SavedStore start(mountOne.path() / "brackmoor");
+    commit(start, "TotalCoin", 0);
+  }
+  constexpr int kWrites = 200;
+  struct Copy {
+    fs::path folder;
+    const char* key;
+    int acknowledged = 0;
+    bool hasStopped = false;
+  };
+  std::array<Copy, 2> copies{Copy{mountOne.path() / "brackmoor", "TotalCoin"},
+                             Copy{mountTwo.path() / "brackmoor", "TotalRuby"}};
+  std::vector<std::thread> players;
+  for (Copy& copy : copies) {
+    players.emplace_back([&copy] {
+      SavedStore store(copy.folder);
+      for (int value = 1; value <= kWrites && !copy.hasStopped; ++value) {
+        commit(store, copy.key, value);
+        if (store.isCommitted()) copy.acknowledged = value;
+        copy.hasStopped = store.lastFailure().kind == SaveOutcome::Kind::Lost;
+      }
+    });
+  }
+  for (std::thread& player : players) player.join();
+  const SaveReading reading = inspectSaveFile(share / "brackmoor" / "save.sqlite", kWriteWait);
+  // As the README says, two writes at the very same moment can spoil the file on such a share.
+  if (reading.outcome.kind == SaveOutcome::Kind::Damaged) {
+    GTEST_SKIP() << "two writes at the same moment spoilt the file, as they can on such a share";
+  }
+  ASSERT_TRUE(reading.outcome) << reading.outcome.reason;
+  const std::optional<SavedValues> saved = reading.values;
+  EXPECT_TRUE(copies[0].hasStopped || copies[1].hasStopped);
+  for (const Copy& copy : copies) {
+    SCOPED_TRACE(copy.key);
+    const auto kept = saved->find(copy.key);
+    const int value = kept == saved->end() ? 0 : kept->second;
+    if (copy.hasStopped) {
+      EXPECT_LE(value, copy.acknowledged + 1);
+    } else {
+      EXPECT_EQ(value, kWrites);
+    }
+  }
+}
+
+// A player moves the folder in two steps, the link to it taken away and made again: the game,
+// finding its own folder at the path once more, knows it for its own and saves on in it.
+// A write in the moment between, while the link leads nowhere, is told as what happened.
+TEST(SavedStore, ItsOwnFolderTakenAwayAndPutBackIsStillItsOwn) {
+  const ScratchFolder scratch;
+  const fs::path real = scratch.path() / "real";
+  const fs::path folder = scratch.path() / "brackmoor";
+  fs::create_directory(real);
+  fs::create_symlink(real, folder);
+  rig::Rig rig({.saveFolder = folder});
+  rig.launch();
+  rig.set("TotalCoin", 1);
+  {
+    const MissingForOneLook missing(folder);
+    rig.set("TotalCoin", 5);
+    EXPECT_TRUE(missing.wasLookedAt());
+  }
+  EXPECT_TRUE(rig.store().isCommitted());
+  EXPECT_EQ(savedCoins(folder), 5);
+
+  fs::remove(folder);
+  fs::create_symlink(scratch.path() / "on its way", folder);
+  rig.set("TotalCoin", 6);
+  EXPECT_FALSE(rig.store().isCommitted());
+  EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: its folder was moved just now"), 1);
+  fs::remove(folder);
+  fs::create_symlink(real, folder);
+  rig.set("TotalCoin", 7);
+  EXPECT_TRUE(rig.store().isCommitted());
+  EXPECT_EQ(savedCoins(real), 7);
+  EXPECT_EQ(messagesAbout(rig, "saves nothing more"), 0);
+}
+
+// The game's own loops that write a file take a write that takes nothing for a full disk: the
+// frame goes on, and the player is told.
+TEST(SavedStore, AWriteThatTakesNothingIsAFullDiskNotAFrozenGame) {
+  const ScratchFolder folder;
+  rig::Rig rig({.saveFolder = folder.path()});
+  rig.launch();
+  rig.set("TotalCoin", 1);
+  folder.write("save.sqlite", "damaged as the game ran");
+  {
+    const WritesTakingNothing full;
+    EXPECT_EQ(replaceFile(folder.path() / "window", "maximised 1\n"), ENOSPC);
+    rig.set("TotalCoin", 2);
+  }
+  EXPECT_FALSE(fs::exists(folder.path() / "window"));
+  EXPECT_FALSE(fs::exists(folder.path() / "damaged-1.sqlite"));
+  EXPECT_EQ(messagesAbout(rig, "it is damaged and cannot be set aside: the disk is full"), 1);
+  rig.set("TotalCoin", 3);
+  EXPECT_TRUE(rig.store().isCommitted());
+  EXPECT_EQ(savedCoins(folder.path()), 3);
 }
 
 // A folder on a network share removed on the server's side leaves a handle that the system can

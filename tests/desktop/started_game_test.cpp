@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 
 #include "running_game.h"
 
@@ -133,6 +134,28 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
+
+// Left too few files to reach the X server with, it once said that there was no display. No
+// message window can be opened either, so standard error alone tells it.
+TEST(StartedWithFewFiles, SaysThatTooManyFilesAreOpen) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers open files of their own to look at the process, which four leave "
+                  "no room for";
+#endif
+  const ScratchFolder home;
+  RunningGame game(home.path(), [] {
+    // As from a shell, which hands on only the standard streams.
+    close_range(3, ~0U, 0);
+    const rlimit four{4, 4};
+    setrlimit(RLIMIT_NOFILE, &four);
+  });
+  ASSERT_TRUE(game.hasStarted());
+  const std::optional<int> status = game.end();
+  ASSERT_TRUE(status) << "it does not end";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+  EXPECT_THAT(home.read("errors"),
+              testing::HasSubstr("Brackmoor: The game cannot open a window: too many open files."));
+}
 
 }  // namespace
 }  // namespace desktop

@@ -7,6 +7,7 @@
 
 #include <future>
 
+#include "desktop/durable_files.h"
 #include "desktop/painter.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
@@ -101,6 +102,29 @@ TEST(WindowPlace, IsWrittenWhateverStandsInItsDraftsPlaceAndLeavesNoDraft) {
   std::filesystem::create_directories(file / "inside");
   writeWindowPlace(file, place);
   EXPECT_FALSE(exists(draft));
+}
+
+// As a set of dotfiles keeps it: the link was once replaced by a file, and the file that it named
+// left as it was.
+TEST(WindowPlace, IsWrittenThroughALinkIntoTheFileThatItNames) {
+  const ScratchFolder folder;
+  const auto link = folder.path() / "config" / "window";
+  std::filesystem::create_directories(link.parent_path());
+  std::filesystem::create_directories(folder.path() / "dotfiles");
+  const WindowPlace place{.width = 1300, .isMaximised = true};
+  for (const bool isThere : {true, false}) {
+    SCOPED_TRACE(isThere ? "a file" : "a link that leads nowhere yet");
+    const auto named = folder.path() / "dotfiles" / (isThere ? "window" : "new-window");
+    if (isThere) writeWindowPlace(named, {});
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(std::filesystem::path("..") / "dotfiles" / named.filename(),
+                                    link);
+    EXPECT_EQ(writeWindowPlace(link, place), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(readWindowPlace(named), place);
+    EXPECT_EQ(readWindowPlace(link), place);
+    EXPECT_FALSE(exists(draftOf(link)));
+  }
 }
 
 TEST(WindowPlace, IsKeptAndADamagedFileGivesTheUsualWindow) {

@@ -102,6 +102,14 @@ void KitchenTest::expectHeard(const std::vector<HeardTap>& taps) {
   }
 }
 
+int KitchenTest::priceInSave(int kitchen, int code) const {
+  int price = 0;
+  for (const StoreKey& part : kitchenDesign(kitchen).dishWithCode(code)->paidFor) {
+    price += game.get(part);
+  }
+  return price;
+}
+
 int KitchenTest::progress() const {
   for (const rig::Shown& one : game.shown()) {
     if (one.text.ends_with("/" + std::to_string(goal_))) return std::stoi(one.text);

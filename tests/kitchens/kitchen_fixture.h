@@ -16,6 +16,9 @@ inline constexpr double kUntilLost = 24.6;   // ...and so is this.
 inline constexpr double kUntilBurnt = 25.1;  // From a tap on raw food, with first-launch equipment.
 inline constexpr int kOutOfReach = 9000;     // A goal.
 
+// A customer served in time tips a coin for each dish and one more.
+constexpr int tipFor(int dishes) { return dishes + 1; }
+
 // A tap on a picture, and all that is heard from then until the wait is over.
 struct HeardTap {
   const char* picture;
@@ -53,6 +56,9 @@ class KitchenTest : public testing::Test {
 
   // What the HUD says is reached of the goal.
   int progress() const;
+  // What a dish of the kitchen pays when set up now: the sum of what the save holds for its parts,
+  // which the first launch fills in.
+  int priceInSave(int kitchen, int code) const;
   int ordersShown() const { return std::ssize(game.all("Customer_Popup.png")); }
   bool waitForLayer(std::string_view name, double mostSeconds);
   // Waits until the popup listens, presses the button, and waits until the popup has gone.

@@ -34,8 +34,10 @@ TEST_F(LevelFlow, TheStartPanelNamesTheGoalAndTheFirstRuleAndTakesNoTaps) {
 }
 
 TEST_F(LevelFlow, EachGoalModeIsWonAtItsGoalAndMissedBelowIt) {
+  game.launch();
+  const int coins = priceInSave(1, 1) + priceInSave(1, 6) + tipFor(2);
   for (const auto& [mode, reached] :
-       {std::pair{GoalMode::Coins, 14}, {GoalMode::Dishes, 2}, {GoalMode::Hearts, 1}}) {
+       {std::pair{GoalMode::Coins, coins}, {GoalMode::Dishes, 2}, {GoalMode::Hearts, 1}}) {
     for (const bool isWon : {true, false}) {
       play(1, ordering({{1, 6}}, isWon ? reached : reached + 1, mode));
       makeAndServe(1);
@@ -45,7 +47,7 @@ TEST_F(LevelFlow, EachGoalModeIsWonAtItsGoalAndMissedBelowIt) {
       EXPECT_EQ(game.isInputOn(), isWon);
       game.wait(0.2);
       EXPECT_TRUE(game.hasLayer(isWon ? "LevelComplete_Popup" : "ExtraCustomer_Popup"));
-      EXPECT_EQ(state.CurrentViewCoin, 14);
+      EXPECT_EQ(state.CurrentViewCoin, coins);
     }
   }
 }
@@ -64,7 +66,7 @@ TEST_F(LevelFlow, AWinIsPaidOnceAndNothingDisturbsTheCurtain) {
   EXPECT_THAT(game.layers(), ElementsAre("PlayArea_3", "LevelComplete_Popup"));
   EXPECT_TRUE(game.shows("PA3_Naan_Texture_8.png"));
   EXPECT_EQ(state.TotalTime, 2);
-  EXPECT_EQ(game.get("TotalCoin"), 200 + 8);
+  EXPECT_EQ(game.get("TotalCoin"), 200 + priceInSave(3, 9));  // Too late for a tip.
 }
 
 TEST_F(LevelFlow, FoodThatBurnsUnderAnOfferBreaksNoRule) {

@@ -6,45 +6,18 @@ namespace {
 
 struct MenuEntry {
   int code;
-  int price;
   int firstLevel = 0;
 };
 
-// At first-launch values; the sixth kitchen's are set below.
+// Each kitchen's dishes, with the first level whose lines may order each. A dish pays what the save
+// holds for its parts; the sixth kitchen's, which have no first-launch values, are set below.
 const std::vector<MenuEntry> kMenus[] = {
-    {{1, 5}, {2, 8, 3}, {3, 10, 5}, {4, 8, 7}, {5, 10, 8}, {6, 6}},
-    {{1, 5}, {2, 5}, {3, 7, 15}, {4, 9, 20}, {5, 5, 13}, {6, 8, 17}, {7, 5, 23}, {8, 10, 26}},
-    {{1, 6},
-     {2, 10, 34},
-     {4, 14, 40},
-     {5, 5},
-     {6, 10, 33},
-     {8, 14, 38},
-     {9, 8},
-     {10, 11, 54},
-     {11, 5, 50},
-     {12, 5, 50}},
-    {{1, 8, 72},
-     {2, 10, 74},
-     {3, 13, 76},
-     {4, 13, 78},
-     {5, 5},
-     {6, 8, 63},
-     {7, 10, 65},
-     {8, 7},
-     {9, 11, 67},
-     {10, 14, 70}},
-    {{1, 7},
-     {2, 11, 94},
-     {4, 16, 100},
-     {5, 7},
-     {6, 12, 93},
-     {8, 16, 98},
-     {9, 8},
-     {10, 8},
-     {11, 8, 110},
-     {12, 8, 116}},
-    {{1, 1}, {2, 3}, {4, 5}, {5, 8}, {6, 24}, {8, 56}, {9, 64}, {10, 64}, {11, 128}, {12, 128}},
+    {{1}, {2, 3}, {3, 5}, {4, 7}, {5, 8}, {6}},
+    {{1}, {2}, {3, 15}, {4, 20}, {5, 13}, {6, 17}, {7, 23}, {8, 26}},
+    {{1}, {2, 34}, {4, 40}, {5}, {6, 33}, {8, 38}, {9}, {10, 54}, {11, 50}, {12, 50}},
+    {{1, 72}, {2, 74}, {3, 76}, {4, 78}, {5}, {6, 63}, {7, 65}, {8}, {9, 67}, {10, 70}},
+    {{1}, {2, 94}, {4, 100}, {5}, {6, 93}, {8, 98}, {9}, {10}, {11, 110}, {12, 116}},
+    {{1}, {2}, {4}, {5}, {6}, {8}, {9}, {10}, {11}, {12}},
 };
 
 constexpr int kTipForOneDish = 2;
@@ -70,7 +43,7 @@ TEST_P(Menu, EveryDishIsMadeByTapsFliesAsItselfAndIsPaidItsPrice) {
     SCOPED_TRACE(entry.code);
     playEquipped(ordering({{entry.code}}));
     makeAndServe(entry.code);
-    EXPECT_EQ(progress(), entry.price + kTipForOneDish);
+    EXPECT_EQ(progress(), priceInSave(GetParam(), entry.code) + kTipForOneDish);
 
     const Dish& dish = *design().dishWithCode(entry.code);
     EXPECT_EQ(game.all(dish.picture).size(), dish.fliesAsOrderIcon ? 0u : 1u);
@@ -86,7 +59,7 @@ TEST_P(Menu, ABoosterPaysTheSamePriceAndDoubleMoneyDoublesItButNotTheTip) {
     playEquipped(ordering({{entry.code}}), 1, {.doubleMoney = true});
     game.wait(kUntilOrder);
     game.tap("KD_PA_MagicDish.png");
-    EXPECT_EQ(progress(), 2 * entry.price + kTipForOneDish) << entry.code;
+    EXPECT_EQ(progress(), 2 * priceInSave(GetParam(), entry.code) + kTipForOneDish) << entry.code;
   }
 }
 
@@ -108,14 +81,14 @@ TEST_F(Prices, NaanAndSyrupPayWhatTheyHaveBeenUpgradedBy) {
     int kitchen;
     const char* key;
     int code;
-    int price;
-  } cases[] = {{2, "PA2_Paner_Naan_Coin", 6, 8}, {5, "PA5_Honey_Coin", 2, 11}};
+  } cases[] = {{2, "PA2_Paner_Naan_Coin", 6}, {5, "PA5_Honey_Coin", 2}};
   for (const auto& one : cases) {
     equip(one.kitchen, 1);
+    const int price = priceInSave(one.kitchen, one.code);
     game.set(one.key, game.get(one.key) + 4);
     play(plainLevel(one.kitchen), ordering({{one.code}}), {.doubleMoney = true});
     makeAndServe(one.code);
-    EXPECT_EQ(progress(), 2 * (one.price + 4) + kTipForOneDish) << one.key;
+    EXPECT_EQ(progress(), 2 * (price + 4) + kTipForOneDish) << one.key;
   }
 }
 

@@ -141,13 +141,14 @@ TEST_F(Noodles, EachOfThreeDishesFliesToItsOwnRow) {
 
 TEST_F(Noodles, PricesAndCookTimesAreThoseOfTheSetUp) {
   play(1, ordering({{1, 1}}));
+  const int price = priceInSave(1, 1);
   game.set("Noodles_Coin", 50);
   game.set("NoodlesFryTime", 50);
   game.tap("PA1_Noodles_Raw.png");
   game.wait(5.1);
   game.tap("PA1_Noodles_Pan_3.png");
   serve(1);
-  EXPECT_EQ(progress(), 5);
+  EXPECT_EQ(progress(), price);
 }
 
 TEST_F(Noodles, TheFiresBurnOnInAPause) {

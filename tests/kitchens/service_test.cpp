@@ -30,7 +30,7 @@ TEST_F(Customers, ADishGoesToTheEarliestWhoWantsItAndRenewsThatOnesPatience) {
   serve(1);
   EXPECT_FALSE(game.shows("KD_PA_Progress_Yellow.png"));
   game.wait(1.2);
-  EXPECT_EQ(progress(), 5);
+  EXPECT_EQ(progress(), priceInSave(1, 1));
   EXPECT_EQ(ordersShown(), 2);
 
   // The two dishes still owed close up: 80 apart, not 142.

@@ -35,7 +35,7 @@ TEST_F(ZorivOziviv, PlatesAreServedInSilenceAndGlassesAreToppedInSilence) {
       {"PA4_Mango_Glass_4.png", 0, {kClick}},
       {"PA4_Mango_Glass_1.png", 6.1, {kReady}},
   });
-  EXPECT_EQ(progress(), 8 + 11 + 13 + 4);
+  EXPECT_EQ(progress(), priceInSave(4, 6) + priceInSave(4, 9) + priceInSave(4, 3) + tipFor(3));
 }
 
 TEST_F(ZorivOziviv, AnOvenDoorIsOpenOnlyWhileItsPuffIsDone) {
@@ -88,7 +88,8 @@ TEST_F(RadazeRova, PlainToastIsNotServedAndOnlyACupcakeChimes) {
       {"PA5_Avocado_Plate_3.png", 5.1, {kSizzle, kReady, kClick}},
       {"PA5_Cupcake_Glass_2.png", 0.6, {kClick, "Right_Sign.wav"}},
   });
-  EXPECT_EQ(progress(), 7 + 7 + 8 + 4 + 8);
+  EXPECT_EQ(progress(), priceInSave(5, 1) + priceInSave(5, 5) + priceInSave(5, 12) + tipFor(3) +
+                            priceInSave(5, 9));
 }
 
 TEST_F(RadazeRova, ACupcakeGoesToAnOrderOfItsFirstCodeBeforeAnEarlierOneOfItsSecond) {

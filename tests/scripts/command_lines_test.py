@@ -3,11 +3,15 @@
 import os
 import re
 import subprocess
+import sys
 import tempfile
 import unittest
 from pathlib import Path
 
 TOOLS = [Path(path) for path in os.environ["TOOLS"].split(":")]
+ROOT = Path(__file__).parents[2]
+SCRIPTS = [ROOT / "tools/campaign/draft.py", ROOT / "tools/campaign/calibrate.py",
+           ROOT / "assets/tools/levels.py"]
 
 
 def run(tool, *arguments):
@@ -65,6 +69,42 @@ class CommandLines(unittest.TestCase):
                 save = Path(folder) / "save"
                 self.assertEqual(run(drive, "--save", save, *arguments).returncode, status)
                 self.assertFalse(save.exists())
+
+
+class ScriptCommandLines(unittest.TestCase):
+    """The campaign's scripts, each run in an empty folder that nothing may be written to."""
+
+    def run_in_empty_folder(self, script, *arguments):
+        with tempfile.TemporaryDirectory() as folder:
+            run = subprocess.run([sys.executable, script, *arguments], capture_output=True,
+                                 text=True, timeout=60, cwd=folder)
+            self.assertEqual(os.listdir(folder), [])
+        return run
+
+    def test_help_prints_the_usage_and_each_argument_on_standard_output(self):
+        for script in SCRIPTS:
+            with self.subTest(script=script.name):
+                help = self.run_in_empty_folder(script, "--help")
+                self.assertEqual((help.returncode, help.stderr), (0, ""))
+                usage = help.stdout.splitlines()[0]
+                self.assertTrue(usage.startswith(f"usage: {script.name} [-h] "), usage)
+                for word in usage.split()[3:]:
+                    self.assertRegex(help.stdout, rf"\n  {word.strip('[]')}  +\w")
+
+    def test_a_wrong_argument_prints_the_usage_and_what_is_wrong_on_standard_error(self):
+        # Python stands in for the campaign program: nothing runs before the folder is judged.
+        wrongs = {
+            "draft.py": [[], ["--bogus", "."], ["nosuch"], [".", "7", "more"]],
+            "calibrate.py": [["."], ["nosuch", "."], [sys.executable, "."]],
+            "levels.py": [["out.plist"], ["out.plist", "nosuch"], ["--bogus", "out.plist", "."]],
+        }
+        for script in SCRIPTS:
+            for arguments in wrongs[script.name]:
+                with self.subTest(script=script.name, arguments=arguments):
+                    wrong = self.run_in_empty_folder(script, *arguments)
+                    self.assertEqual((wrong.returncode, wrong.stdout), (2, ""))
+                    self.assertRegex(wrong.stderr, rf"^usage: {script.name} .*\n{script.name}: "
+                                                   r"error: [^\n]+\n$")
 
 
 if __name__ == "__main__":

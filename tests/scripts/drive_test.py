@@ -1,5 +1,6 @@
 """Speaks to the driver as an outside script does: a process, a line in and a line of JSON out."""
 
+import itertools
 import json
 import os
 import plistlib
@@ -226,14 +227,21 @@ class Drive(unittest.TestCase):
         self.assertTrue((self.folder / "pipe.png").is_fifo())
 
         answers("launch; set TotalCoin 7", "--save", saves / "old")
-        for case, save in (("before the first save", "new"), ("with a save", "old")):
-            with self.subTest(f"a full disk {case}"):
-                script = "launch; set TotalCoin 5; get TotalCoin"
-                error, kept = answers(script, "--save", saves / save, limit=full)[1:]
-                # The limit stands in for a full disk, and is told as what it is.
+        limits = (("a full disk", full), ("a limit that cuts a save short", largest_file(4096)))
+        for (case, save), (disk, limit) in itertools.product(
+                (("before the first save", "new"), ("with a save", "old")), limits):
+            with self.subTest(f"{disk} {case}"):
+                shutil.rmtree(saves / "new", ignore_errors=True)
+                script = "launch; set TotalCoin 5; get TotalCoin; scene"
+                error, kept, scene = answers(script, "--save", saves / save, limit=limit)[1:]
+                # The limit stands in for a full disk, and is told as what it is, everywhere.
                 self.assertEqual(error, {"error": "cannot save TotalCoin: a limit on the size of "
                                                   "files, set on the game, is reached"})
                 self.assertEqual(kept, {"value": 5})
+                told = " ".join(node.get("text", "") for node in scene["nodes"])
+                self.assertNotIn("itself is saved", told)
+                self.assertNotIn("I/O", told)
+                self.assertNotIn("input/output", told)
 
     @unittest.skipIf(SANITIZED, "the sanitizers need files of their own to look at memory")
     def test_with_few_files_to_open_what_is_told_of_the_save_is_true(self):

@@ -3,6 +3,7 @@ reads there against its validators."""
 
 import configparser
 import os
+import re
 import subprocess
 import tempfile
 import unittest
@@ -61,6 +62,30 @@ class Install(unittest.TestCase):
         result = run(self.prefix / "bin/brackmoor")
         self.assertEqual(result.returncode, 1)
         self.assertIn("no display", result.stderr)
+
+    # Without /proc the loader cannot tell where the program is, so the library is looked for
+    # where it was to be installed as well. Here the installed library is shown there, and /proc
+    # hidden, in a mount namespace of the test's own.
+    def test_the_program_finds_its_library_without_proc_where_it_was_to_be_installed(self):
+        dynamic = run("readelf", "-d", self.prefix / "bin/brackmoor").stdout
+        runpath = re.search(r"\(RUNPATH\).*\[(.*)\]", dynamic)
+        self.assertIsNotNone(runpath, dynamic)
+        cache = (Path(BUILD) / "CMakeCache.txt").read_text()
+        setting = lambda name: re.search(rf"^{name}:\w+=(.*)$", cache, re.M).group(1)
+        library = Path(setting("CMAKE_INSTALL_PREFIX")) / setting("CMAKE_INSTALL_LIBDIR")
+        self.assertIn(str(library), runpath.group(1).split(":"))
+
+        if os.geteuid() != 0 or not library.is_dir():
+            self.skipTest(f"showing the library in {library} takes root, and that folder")
+        hidden = run(
+            "unshare", "--mount", "--fork", "sh", "-c",
+            'mount --bind "$1" "$2" && mount -t tmpfs none /proc && exec "$3"', "-",
+            self.prefix / setting("CMAKE_INSTALL_LIBDIR"), library, self.prefix / "bin/brackmoor",
+        )
+        if "unshare failed" in hidden.stderr:
+            self.skipTest("a mount namespace cannot be made here")
+        self.assertEqual(hidden.returncode, 1, hidden.stderr)
+        self.assertIn("no display", hidden.stderr)
 
 
 if __name__ == "__main__":

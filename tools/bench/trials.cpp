@@ -97,7 +97,7 @@ void endurance() {
   if (memory.size() < kLate) throw std::runtime_error("the player was stopped by a level");
   const double early = memory[kEarly - 1];
   const double late = memory[kLate - 1];
-  printFigure("memory after 100 levels against after 10", 100 * (late / early - 1), 5, "%",
+  printFigure("memory after 100 rounds against after 10", 100 * (late / early - 1), 5, "%",
               format("%.1f and %.1f MiB; one frame in %d drawn", late, early, kDrawsEvery));
 }
 

@@ -1,11 +1,11 @@
 """Sets every goal of the campaign from what the player program achieves. All else stays as it is.
 
 A level runs to its end whatever its goal, so one play of the campaign without goals and rules
-measures all 360. A goal is a share of the usual result at the pace that its level expects.
-
-usage: calibrate.py CAMPAIGN_PROGRAM FOLDER
+measures all 360 rounds. A goal is a share of the usual result at the pace that its level expects.
 """
 
+import argparse
+import os
 import re
 import statistics
 import subprocess
@@ -14,7 +14,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from draft import FIRST_LEVEL_OF_RULE, RESTAURANTS, between
+from draft import FIRST_LEVEL_OF_RULE, RESTAURANTS, between, existing_folder
 
 LEVELS_TOOL = Path(__file__).parents[2] / "assets/tools/levels.py"
 GOAL = re.compile(r"^(\d+-\d)( +)(coins|dishes|hearts) +\d+", re.MULTILINE)
@@ -85,11 +85,23 @@ class Goals:
         return amount - amount % (5 if amount < 200 else 10) if unit == "coins" else amount
 
 
+def program(text):
+    if not (os.path.isfile(text) and os.access(text, os.X_OK)):
+        raise argparse.ArgumentTypeError(f"{text} is no program, such as build/campaign")
+    return str(Path(text).resolve())
+
+
 def main():
-    program, folder = sys.argv[1], Path(sys.argv[2])
-    files = [folder / f"{restaurant.file}.txt" for restaurant in RESTAURANTS]
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("campaign", type=program, help="the campaign program, build/campaign")
+    parser.add_argument("folder", type=existing_folder, help="the restaurants' files, rewritten")
+    options = parser.parse_args()
+    files = [options.folder / f"{restaurant.file}.txt" for restaurant in RESTAURANTS]
+    if missing := [str(file) for file in files if not file.is_file()]:
+        parser.error(f"{', '.join(missing)} missing")
     with tempfile.TemporaryDirectory() as scratch:
-        goals = Goals([program, "--levels", write_levels_without_demands(files, Path(scratch))])
+        levels = write_levels_without_demands(files, Path(scratch))
+        goals = Goals([options.campaign, "--levels", levels])
     for file in files:
         file.write_text(with_goals(file.read_text(), goals.goal))
 

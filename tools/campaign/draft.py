@@ -1,13 +1,11 @@
 """Drafts the orders, rules and clocks of the whole campaign, overwriting the restaurants' files.
 
 Every goal is left at 1, for calibrate.py to set.
-
-usage: draft.py FOLDER [SEED]
 """
 
+import argparse
 import random
 import re
-import sys
 from dataclasses import dataclass, field
 from pathlib import Path
 from textwrap import wrap
@@ -235,10 +233,19 @@ def draft(restaurant, seed):
     return "\n".join(lines) + "\n"
 
 
+def existing_folder(text):
+    if not Path(text).is_dir():
+        raise argparse.ArgumentTypeError(f"{text} is no folder")
+    return Path(text)
+
+
 def main():
-    folder, seed = Path(sys.argv[1]), sys.argv[2] if len(sys.argv) > 2 else "1"
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("folder", type=existing_folder, help="where the restaurants' files go")
+    parser.add_argument("seed", nargs="?", default="1", help="any word; one word, one draft")
+    options = parser.parse_args()
     for restaurant in RESTAURANTS:
-        (folder / f"{restaurant.file}.txt").write_text(draft(restaurant, seed))
+        (options.folder / f"{restaurant.file}.txt").write_text(draft(restaurant, options.seed))
 
 
 if __name__ == "__main__":

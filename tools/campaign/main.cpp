@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/level_data.h"
 #include "app/saved_game.h"
 #include "player/campaign.h"
 #include "rig/command_line.h"
@@ -30,8 +31,21 @@ bool printSum(const std::vector<player::SubLevelResult>& results, int lastLevel)
     won += result.lastAttempt.isWon;
     attempts += result.attempts;
   }
-  std::printf("won %d of %d, %d attempts\n", won, lastLevel * game::kSubLevels, attempts);
+  std::printf("won %d of %d rounds, %d attempts\n", won, lastLevel * game::kSubLevels, attempts);
   return won == lastLevel * game::kSubLevels;
+}
+
+// The hub shows the level after the last that was won, so a levels file that ends with the last
+// level to play is given a stand-in for the next: that last level again, which is never played.
+void standInForLevelAfter(rig::Rig& rig, int lastLevel) {
+  if (lastLevel == game::kLastLevel) return;
+  bool isAdded = false;
+  for (int subLevel = 1; subLevel <= game::kSubLevels; ++subLevel) {
+    if (rig.hasLevelData(lastLevel + 1, subLevel)) continue;
+    rig.defineLevel(lastLevel + 1, subLevel, game::levelData(lastLevel, subLevel));
+    isAdded = true;
+  }
+  if (isAdded) rig.launch();
 }
 
 }  // namespace
@@ -71,6 +85,7 @@ int main(int argc, char** argv) {
     std::clog.rdbuf(nullptr);  // The game's own log would break up the table.
     rig::Rig rig(rigOptions);
     rig.launch();
+    standInForLevelAfter(rig, campaign.lastLevel);
     player::Hands hands(rig, tapInterval);
     std::puts("level  goal         result     attempts  length  wallet  upgrades, of their cost");
     bool metDeadEnd = false;
