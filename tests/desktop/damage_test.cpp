@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "app/restaurants.h"
-#include "desktop/painter.h"
-#include "desktop/software_canvas.h"
+#include "desktop/paint/painter.h"
+#include "desktop/paint/software_canvas.h"
 #include "kitchens/design/kitchen_design.h"
 #include "player/kitchen_player.h"
 #include "player/navigator.h"

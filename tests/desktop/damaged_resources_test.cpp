@@ -4,10 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "app/level_data.h"
-#include "desktop/file_bytes.h"
-#include "desktop/mixer_sound.h"
-#include "desktop/window.h"
-#include "desktop/window_place.h"
+#include "desktop/paint/png_reader.h"
+#include "desktop/program/mixer_sound.h"
+#include "desktop/program/window.h"
+#include "desktop/program/window_place.h"
+#include "desktop/system/file_bytes.h"
 #include "engine/fault.h"
 #include "engine/particle_effect.h"
 #include "engine/sprite.h"

@@ -1,11 +1,11 @@
 // The frame of a window on a deep-colour display that SDL cannot draw into: its colours as the
 // window takes them, and what of it reaches the window.
-#include "desktop/deep_colour_frame.h"
+#include "desktop/x11/deep_colour_frame.h"
 
 #include <gmock/gmock.h>
 
-#include "desktop/lost_display.h"
-#include "desktop/window.h"
+#include "desktop/program/window.h"
+#include "desktop/x11/lost_display.h"
 #include "virtual_display.h"
 
 // Last, as the macros of X's headers would break the names of the others.

@@ -1,5 +1,5 @@
 // The game in a window of SDL's dummy driver, which has pixels but shows them nowhere.
-#include "desktop/desktop_game.h"
+#include "desktop/program/desktop_game.h"
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 // The colours that the game's window shows on displays of fewer bits a pixel than its frame has.
-#include "desktop/drawable_visual.h"
+#include "desktop/x11/drawable_visual.h"
 
 #include <gmock/gmock.h>
 
-#include "desktop/window.h"
+#include "desktop/program/window.h"
 #include "rig/rig.h"
 #include "virtual_display.h"
 

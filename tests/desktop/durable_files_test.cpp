@@ -1,6 +1,6 @@
 // A file put in its place takes the place of nothing but what it was meant to: whatever else has
 // come to stand at the name is left as it was, with its journal.
-#include "desktop/durable_files.h"
+#include "desktop/system/durable_files.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include "desktop/saved_store.h"
-#include "desktop/window_place.h"
+#include "desktop/program/window_place.h"
+#include "desktop/save/saved_store.h"
 #include "scratch_folder.h"
 
 namespace desktop {

@@ -1,4 +1,4 @@
-#include "desktop/message_window.h"
+#include "desktop/program/message_window.h"
 
 #include <gmock/gmock.h>
 
@@ -185,16 +185,7 @@ std::optional<ShownWindow> shown(
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     capture();
   }
-  if (window) {
-    XEvent event{};
-    event.xclient = {.type = ClientMessage,
-                     .window = window,
-                     .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
-                     .format = 32};
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-  }
+  if (window) askToClose(display, window);
   EXPECT_EQ(closed.wait_for(std::chrono::seconds(10)), std::future_status::ready)
       << "the window does not close";
   if (display) XCloseDisplay(display);

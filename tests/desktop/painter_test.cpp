@@ -1,6 +1,6 @@
 // The painter on a canvas without a GPU: what each kind of drawing paints, and that painting only
 // the damage paints the same as painting the whole frame.
-#include "desktop/painter.h"
+#include "desktop/paint/painter.h"
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <random>
 
-#include "desktop/png_reader.h"
-#include "desktop/software_canvas.h"
-#include "desktop/turned_painter.h"
+#include "desktop/paint/png_reader.h"
+#include "desktop/paint/software_canvas.h"
+#include "desktop/paint/turned_painter.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
 

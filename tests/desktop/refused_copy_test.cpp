@@ -2,7 +2,7 @@
 // the program itself runs on an X server of its own, while the test holds the save.
 #include <gmock/gmock.h>
 
-#include "desktop/saved_store.h"
+#include "desktop/save/saved_store.h"
 #include "running_game.h"
 
 namespace desktop {

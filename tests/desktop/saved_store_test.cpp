@@ -1,4 +1,4 @@
-#include "desktop/saved_store.h"
+#include "desktop/save/saved_store.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -18,7 +18,7 @@
 #include <ranges>
 #include <thread>
 
-#include "desktop/durable_files.h"
+#include "desktop/system/durable_files.h"
 #include "engine/fault.h"
 #include "engine/message_box.h"
 #include "failing_folder_sync.h"

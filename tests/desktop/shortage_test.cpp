@@ -5,13 +5,13 @@
 
 #include <cerrno>
 
-#include "desktop/desktop_game.h"
-#include "desktop/mixer_sound.h"
-#include "desktop/painter.h"
-#include "desktop/software_canvas.h"
-#include "desktop/typesetter.h"
-#include "desktop/window.h"
-#include "desktop/window_place.h"
+#include "desktop/paint/painter.h"
+#include "desktop/paint/software_canvas.h"
+#include "desktop/paint/typesetter.h"
+#include "desktop/program/desktop_game.h"
+#include "desktop/program/mixer_sound.h"
+#include "desktop/program/window.h"
+#include "desktop/program/window_place.h"
 #include "engine/fault.h"
 #include "engine/message_box.h"
 #include "engine/particle_effect.h"

@@ -1,4 +1,4 @@
-#include "desktop/user_folders.h"
+#include "desktop/system/user_folders.h"
 
 #include <gtest/gtest.h>
 #include <pwd.h>

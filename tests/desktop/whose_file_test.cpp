@@ -1,6 +1,6 @@
 // The one rule of whose the file at the save's path is, row by row: what a write found there
 // against what this copy wrote last.
-#include "desktop/whose_file.h"
+#include "desktop/save/whose_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The desktop window: where a click lands when the picture sits between bands, and the place that
 // the window is opened in at the next start.
-#include "desktop/window.h"
+#include "desktop/program/window.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <future>
 
-#include "desktop/durable_files.h"
-#include "desktop/painter.h"
+#include "desktop/paint/painter.h"
+#include "desktop/system/durable_files.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
 

@@ -9,10 +9,13 @@ from pathlib import Path
 
 CXX = os.environ["CXX"]
 
-# The outside libraries by the names by which a source would include them, and who may: the desktop
-# keeps some to itself, and its headers pass the others on to the rooms that name it.
-KEPT = ["sqlite3.h", "pugixml.hpp", "libdeflate.h", "X11/Xlib.h"]
-PASSED_ON = ["SDL.h", "SDL2/SDL_ttf.h", "pixman.h", "pixman-1/pixman.h"]
+# The outside libraries by the names by which a source would include them, and the room of the
+# desktop that keeps each to itself; and the headers that a room's own headers pass on to the rooms
+# that name it.
+KEPT = {"sqlite3.h": "desktop_save", "libdeflate.h": "desktop_paint", "X11/Xlib.h": "desktop_x11",
+        "pugixml.hpp": "desktop_program"}
+PASSED_ON = {"desktop_paint": ["SDL.h", "SDL2/SDL_ttf.h", "pixman.h", "pixman-1/pixman.h"]}
+PAGE = Path(__file__).resolve().parents[2] / "docs" / "architecture.md"
 
 
 class Room:
@@ -24,7 +27,8 @@ class Room:
     def a_header(self):
         """One of the room's own headers, by the name by which other rooms include it."""
         header = next(self.door.rglob("*.h"))
-        return header.relative_to(self.door.parent).as_posix()
+        root = next(folder for folder in self.door.parents if folder.name == self.name)
+        return header.relative_to(root).as_posix()
 
     def reaches(self, header):
         """Whether a source of the room that includes the header is read without an error. A room's
@@ -55,12 +59,26 @@ class Rooms(unittest.TestCase):
                     for room in ROOMS.values() for other in room.uses | {room.name}}
         self.assertEqual(reached(pairs), expected)
 
-    def test_only_the_desktop_reaches_the_outside_libraries_and_those_that_name_it_what_it_shows(self):
-        pairs = [(room, f"<{header}>") for room in ROOMS for header in KEPT + PASSED_ON]
-        expected = {("desktop", f"<{header}>") for header in KEPT + PASSED_ON} | {
+    def test_each_outside_library_is_reached_by_its_room_and_by_those_that_it_is_passed_on_to(self):
+        passed_on = [header for headers in PASSED_ON.values() for header in headers]
+        pairs = [(room, f"<{header}>") for room in ROOMS for header in [*KEPT, *passed_on]]
+        expected = {(room, f"<{header}>") for header, room in KEPT.items()} | {
             (room.name, f"<{header}>")
-            for room in ROOMS.values() if "desktop" in room.uses for header in PASSED_ON}
+            for passer, headers in PASSED_ON.items() for room in ROOMS.values()
+            if passer in room.uses | {room.name} for header in headers}
         self.assertEqual(reached(pairs), expected)
+
+    def test_the_desktops_rooms_are_as_the_architecture_page_tells_them(self):
+        rows = [[cell.strip(" `") for cell in line.split("|")[1:-1]]
+                for line in PAGE.read_text().splitlines() if line.startswith("| `desktop_")]
+        self.assertEqual({row[0] for row in rows},
+                         {name for name in ROOMS if name.startswith("desktop_")})
+        for name, folder, names, _ in rows:
+            with self.subTest(name):
+                self.assertEqual({one.strip(" `") for one in names.split(",")}, ROOMS[name].uses)
+                door = ROOMS[name].door
+                self.assertEqual(door.relative_to(door.parents[1]).as_posix(),
+                                 folder.removeprefix("src/"))
 
 
 if __name__ == "__main__":

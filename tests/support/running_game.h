@@ -57,6 +57,18 @@ inline std::vector<pid_t> descendantsOf(pid_t process) {
   return found;
 }
 
+// As a window manager asks a window to close.
+inline void askToClose(::Display* display, ::Window window) {
+  XEvent event{};
+  event.xclient = {.type = ClientMessage,
+                   .window = window,
+                   .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
+                   .format = 32};
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+}
+
 class RunningGame {
  public:
   // The game keeps its save and its window's place in `home`, and writes its standard error to
@@ -131,17 +143,7 @@ class RunningGame {
     return isShown;
   }
 
-  // As a window manager asks a window to close.
-  void close(::Window window) const {
-    XEvent event{};
-    event.xclient = {.type = ClientMessage,
-                     .window = window,
-                     .message_type = XInternAtom(screen_, "WM_PROTOCOLS", False),
-                     .format = 32};
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(screen_, "WM_DELETE_WINDOW", False));
-    XSendEvent(screen_, window, False, NoEventMask, &event);
-    XFlush(screen_);
-  }
+  void close(::Window window) const { askToClose(screen_, window); }
 
   void signal(int signal) const { ::kill(program_, signal); }
 

@@ -8,6 +8,7 @@
 
 #include "bench/gauges.h"
 #include "bench/trials.h"
+#include "desktop/paint/pixel_memory.h"
 #include "rig/command_line.h"
 #include "virtual_display.h"
 
@@ -39,6 +40,8 @@ bool runAllTrials() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the game's own program does at its start.
+  desktop::growHeapInHugePages();
   std::function<void()> single;
   const rig::CommandLine commandLine{
       .program = "bench",

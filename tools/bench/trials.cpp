@@ -11,7 +11,7 @@
 #include "bench/gauges.h"
 #include "bench/tour.h"
 #include "bench/windowed_game.h"
-#include "desktop/saved_store.h"
+#include "desktop/save/saved_store.h"
 #include "player/campaign.h"
 #include "player/kitchen_player.h"
 #include "scratch_folder.h"

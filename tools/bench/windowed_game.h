@@ -2,7 +2,7 @@
 // frames follow each other without a pause, and each is timed.
 #pragma once
 
-#include "desktop/desktop_game.h"
+#include "desktop/program/desktop_game.h"
 #include "rig/controls.h"
 #include "scratch_folder.h"
 

@@ -1,6 +1,7 @@
 #include "rig/fakes.h"
 
-#include "desktop/mixer_sound.h"
+#include "desktop/program/mixer_sound.h"
+#include "desktop/system/file_bytes.h"
 #include "engine/director.h"
 #include "engine/fault.h"
 

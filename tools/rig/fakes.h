@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/level_data.h"
-#include "desktop/stand_ins.h"
-#include "desktop/xml_files.h"
+#include "desktop/program/stand_ins.h"
+#include "desktop/program/xml_files.h"
 #include "engine/fault.h"
 
 namespace rig {

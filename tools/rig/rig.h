@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "desktop/saved_store.h"
-#include "desktop/sdl_screen.h"
+#include "desktop/program/sdl_screen.h"
+#include "desktop/save/saved_store.h"
 #include "engine/application.h"
 #include "engine/director.h"
 #include "rig/controls.h"

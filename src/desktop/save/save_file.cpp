@@ -1,0 +1,377 @@
+// The save's file on SQLite: read whole and checked, written in one transaction with its mark, or
+// made anew beside it.
+#include "desktop/save/save_file.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include "desktop/save/saved_files.h"
+#include "desktop/system/file_system.h"
+#include "desktop/system/system_refusals.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = SaveOutcome::Kind;
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+// SQLite's own layer for this system, but for the names of files. It would follow every link in a
+// name, and so turn the short name of a held folder back into a path that may be longer than it
+// takes, or into one that has since gone. Only a link that is the file itself is followed, as
+// SQLite then opens it without following links, and puts its journal beside the file it leads to.
+const char* filesAsNamed() {
+  static const char* const name = [] {
+    static sqlite3_vfs named = *sqlite3_vfs_find("unix");
+    named.zName = "brackmoor-as-named";
+    named.xFullPathname = [](sqlite3_vfs*, const char* file, int room, char* full) {
+      std::error_code error;
+      const std::string whole = files::followLinks(file, error);
+      if (error || std::ssize(whole) >= room) return SQLITE_CANTOPEN;
+      std::memcpy(full, whole.c_str(), whole.size() + 1);
+      return SQLITE_OK;
+    };
+    sqlite3_vfs_register(&named, 0);
+    return named.zName;
+  }();
+  return name;
+}
+
+// A handle can stand for a file that could not be opened, so that its error can still be read.
+Database open(const fs::path& file, int flags, std::chrono::milliseconds wait) {
+  sqlite3* handle = nullptr;
+  sqlite3_open_v2(file.c_str(), &handle, flags, filesAsNamed());
+  if (handle) sqlite3_busy_timeout(handle, static_cast<int>(wait.count()));
+  return {handle, sqlite3_close};
+}
+
+Statement prepare(const Database& database, const char* sql) {
+  sqlite3_stmt* handle = nullptr;
+  sqlite3_prepare_v2(database.get(), sql, -1, &handle, nullptr);
+  return {handle, sqlite3_finalize};
+}
+
+std::string textOf(const Statement& statement) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+  return text ? text : "";
+}
+
+SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
+
+constexpr const char* kReadOnly = "it or its folder can only be read";
+
+// What the system holds against writing the file, its journal or its folder.
+std::string unwritable(const fs::path& file) {
+  return whyUnwritable(file, saved_files::kJournalEnding);
+}
+
+// Whether a limit on the size of files, rather than the disk, cut a write short: the file or its
+// journal has come within a write of it. SQLite writes a page at a time, of 64 KiB at the most.
+bool isSizeLimited(const fs::path& file) {
+  constexpr off_t kLargestWrite = 65536;
+  const std::array<fs::path, 2> written{file, saved_files::journalOf(file.string())};
+  return files::isNearSizeLimit(written, kLargestWrite);
+}
+
+// What SQLite's last error says of the file, as opposed to of the machine.
+SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
+  if (!database) return {Kind::Unreadable, "there is not enough memory"};
+  const int error = sqlite3_errcode(database.get());
+  int system = sqlite3_system_errno(database.get());
+  switch (error & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return {};
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:  // Such as a table of ours that is not there.
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE: return damaged();
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return {Kind::Busy, "another program is using it"};
+    // SQLite tells a write cut short so, though a limit on the size of files cuts it too.
+    case SQLITE_FULL: return {Kind::Full, systemReason(isSizeLimited(file) ? EFBIG : ENOSPC)};
+  }
+  // A limit on the size of files may leave SQLite with no word of the system's for it.
+  if ((error & 0xff) == SQLITE_IOERR && system != EFBIG && isSizeLimited(file)) system = EFBIG;
+  if (system == ENOSPC || system == EDQUOT || system == EFBIG) {
+    return {Kind::Full, systemReason(system)};
+  }
+  if ((error & 0xff) == SQLITE_NOMEM) system = ENOMEM;
+  if (system == EMFILE || system == ENFILE || system == ENOMEM) {
+    return {Kind::Exhausted, systemReason(system)};
+  }
+  // Where SQLite has fallen back on reading only, or has tried again and found nothing, its last
+  // system error is of no help; a refusal is told as what the system holds against the file.
+  const bool isRefused = (error & 0xff) == SQLITE_READONLY || system == EPERM;
+  if (isRefused || system == ENOENT || system == 0) {
+    if (std::string why = unwritable(file); !why.empty()) return {Kind::Unreadable, why};
+    if ((error & 0xff) == SQLITE_READONLY) return {Kind::Unreadable, kReadOnly};
+    // SQLite's last try may have looked for something else.
+    std::error_code unknown;
+    if (system == ENOENT && files::isThere(file, unknown)) system = 0;
+  }
+  // One cause, one wording: an I/O error that SQLite found without the system's word for it is
+  // told as the system tells its own.
+  if (system == 0 && (error & 0xff) == SQLITE_IOERR) system = EIO;
+  return {Kind::Unreadable,
+          system ? systemReason(system) : engine::withFirstLetter(sqlite3_errstr(error), false)};
+}
+
+// SQLite would wait for ever on a named pipe, and has nothing to say about a folder but that it
+// is damaged. Its journal, which it would play into the file, is held to the same, and a link in
+// its place would have SQLite write through it to wherever it leads.
+SaveOutcome checkKind(const fs::path& file) {
+  if (const int error = files::fileAt(file); error != 0) {
+    return {Kind::Unreadable, error == ENODEV ? "it is not a file" : systemReason(error)};
+  }
+  // Beside the file that the save is, where it is a link.
+  std::error_code unresolved;
+  const fs::path journal = saved_files::journalOf(files::followLinks(file.c_str(), unresolved));
+  switch (files::entryAt(journal, files::Names::One)) {
+    case files::Entry::None:
+    case files::Entry::File: return {};
+    case files::Entry::Link:
+      return {Kind::Unreadable,
+              "its journal " + journal.filename().string() + " is a link, not a file"};
+    case files::Entry::Other: break;
+  }
+  return {Kind::Unreadable, "its journal " + journal.filename().string() + " is not a file"};
+}
+
+std::uint64_t hashOf(const std::string& text) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+  return hash;
+}
+
+// The sum of each entry's FNV-1a hash, so that their order does not matter. The mark is summed
+// apart, so that a release of the game from before marks still reads the progress as sound.
+sqlite3_int64 checksum(const SavedValues& values) {
+  std::uint64_t sum = 0;
+  for (const auto& [key, value] : values) sum += hashOf(key + '=' + std::to_string(value));
+  return static_cast<sqlite3_int64>(sum);
+}
+
+sqlite3_int64 checksum(const SaveMark& mark) {
+  return static_cast<sqlite3_int64>(
+      hashOf(mark.identity + ' ' + std::to_string(mark.writes) + ' ' + mark.writer));
+}
+
+bool execute(const Database& database, const char* sql) {
+  return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// What the table of entries holds, none where there is no such table, as in a file that holds no
+// save; nothing where it cannot be read whole.
+std::optional<SavedValues> entriesOf(const Database& database) {
+  const Statement rows = prepare(database, "SELECT key, value FROM entries");
+  if (!rows) {
+    if (sqlite3_errcode(database.get()) == SQLITE_ERROR) return SavedValues{};
+    return std::nullopt;
+  }
+  SavedValues values;
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    values[textOf(rows)] = sqlite3_column_int(rows.get(), 1);
+  }
+  if (step != SQLITE_DONE) return std::nullopt;
+  return values;
+}
+
+// The mark as the file holds it; nothing where it cannot be read just now. A table or row that is
+// not there is no mark, and one whose sum, types or count do not hold is a spoilt one.
+std::optional<StoredMark> markOf(const Database& database) {
+  const Statement row = prepare(database, "SELECT identity, writes, writer, sum FROM mark");
+  if (!row) {
+    const int error = sqlite3_errcode(database.get());
+    // A table that is not there, or not as the game makes it.
+    if (error == SQLITE_ERROR) return StoredMark{};
+    return std::nullopt;
+  }
+  const int step = sqlite3_step(row.get());
+  if (step == SQLITE_DONE) return StoredMark{};
+  if (step != SQLITE_ROW) return std::nullopt;
+  const auto* writer = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), 2));
+  const SaveMark mark{textOf(row), sqlite3_column_int64(row.get(), 1), writer ? writer : ""};
+  const bool isWhole = sqlite3_column_type(row.get(), 0) == SQLITE_TEXT &&
+                       sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER &&
+                       sqlite3_column_type(row.get(), 2) == SQLITE_TEXT && !mark.identity.empty() &&
+                       mark.writes >= 0 && mark.writes < std::numeric_limits<std::int64_t>::max() &&
+                       sqlite3_column_int64(row.get(), 3) == checksum(mark);
+  return StoredMark{isWhole ? StoredMark::State::Sound : StoredMark::State::Spoilt, mark};
+}
+
+// A write that the system refused is told as what it holds against the file, where it holds
+// anything; SQLite's own error may be of a later step that only followed from it.
+SaveOutcome refusedWrite(const Database& database, const fs::path& file) {
+  const SaveOutcome outcome = outcomeOf(database, file);
+  if (!outcome && outcome.kind != Kind::Unreadable) return outcome;
+  if (std::string why = unwritable(file); !why.empty()) return {Kind::Unreadable, why};
+  return outcome ? SaveOutcome{Kind::Unreadable, "it could not be written"} : outcome;
+}
+
+// The file's entries brought to `all` with as few changes as there are differences, and marked:
+// the next write's mark, or none, as a release from before marks leaves it.
+bool bringUpTo(const Database& database, const SavedValues& found, const SavedValues& all,
+               const SaveMark& next) {
+  if (!execute(database,
+               "CREATE TABLE IF NOT EXISTS entries("
+               "  key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+               "CREATE TABLE IF NOT EXISTS checksum(value INTEGER NOT NULL);"
+               "CREATE TABLE IF NOT EXISTS mark("
+               "  identity TEXT NOT NULL, writes INTEGER NOT NULL, writer TEXT NOT NULL,"
+               "  sum INTEGER NOT NULL);"
+               "DELETE FROM checksum; DELETE FROM mark")) {
+    return false;
+  }
+  const Statement put = prepare(database, "REPLACE INTO entries VALUES(?, ?)");
+  const Statement drop = prepare(database, "DELETE FROM entries WHERE key = ?");
+  const Statement seal = prepare(database, "INSERT INTO checksum VALUES(?)");
+  const Statement stamp = prepare(database, "INSERT INTO mark VALUES(?, ?, ?, ?)");
+  if (!put || !drop || !seal || !stamp) return false;
+  const auto step = [](const Statement& statement) {
+    const bool isDone = sqlite3_step(statement.get()) == SQLITE_DONE;
+    sqlite3_reset(statement.get());
+    return isDone;
+  };
+  for (const auto& [key, value] : all) {
+    if (const auto there = found.find(key); there != found.end() && there->second == value) {
+      continue;
+    }
+    sqlite3_bind_text(put.get(), 1, key.c_str(), -1, nullptr);
+    sqlite3_bind_int(put.get(), 2, value);
+    if (!step(put)) return false;
+  }
+  for (const auto& [key, value] : found) {
+    if (all.contains(key)) continue;
+    sqlite3_bind_text(drop.get(), 1, key.c_str(), -1, nullptr);
+    if (!step(drop)) return false;
+  }
+  sqlite3_bind_int64(seal.get(), 1, checksum(all));
+  if (!step(seal)) return false;
+  // A save from before marks keeps none until it is taken for this copy's own.
+  if (next.identity.empty()) return true;
+  sqlite3_bind_text(stamp.get(), 1, next.identity.c_str(), -1, nullptr);
+  sqlite3_bind_int64(stamp.get(), 2, next.writes);
+  sqlite3_bind_text(stamp.get(), 3, next.writer.c_str(), -1, nullptr);
+  sqlite3_bind_int64(stamp.get(), 4, checksum(next));
+  return step(stamp);
+}
+
+// A commit is the removal of the journal, which only a sync of the folder makes durable.
+bool begin(const Database& database) {
+  return database && sqlite3_errcode(database.get()) == SQLITE_OK &&
+         execute(database, "PRAGMA synchronous=EXTRA; BEGIN IMMEDIATE");
+}
+
+// Closing the database rolls back a transaction that has failed half way. A failure is read while
+// its statements stand, as finishing them would leave SQLite with nothing to say of it.
+SaveOutcome writeNew(const Database& database, const fs::path& file, const SavedValues& all,
+                     const SaveMark& mark) {
+  if (!begin(database) || !bringUpTo(database, {}, all, mark) || !execute(database, "COMMIT")) {
+    return refusedWrite(database, file);
+  }
+  return {};
+}
+
+fs::path journalPathOf(const fs::path& file) { return saved_files::journalOf(file.string()); }
+
+}  // namespace
+
+SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait) {
+  if (SaveOutcome kind = checkKind(file); !kind) return {std::move(kind)};
+  // Writable, so that a transaction cut off by a crash can be rolled back.
+  const Database database = open(file, SQLITE_OPEN_READWRITE, wait);
+  if (sqlite3_errcode(database.get()) != SQLITE_OK) return {outcomeOf(database, file)};
+  const int wasReadOnly = sqlite3_db_readonly(database.get(), "main");
+  const auto failed = [&] {
+    const SaveOutcome outcome = outcomeOf(database, file);
+    return SaveReading{outcome ? damaged() : outcome};
+  };
+  const Statement check = prepare(database, "PRAGMA integrity_check");
+  if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return failed();
+  if (textOf(check) != "ok") return {damaged()};
+  // One byte of the header can pass that check and forbid every write to come.
+  if (sqlite3_db_readonly(database.get(), "main") != wasReadOnly) return {damaged()};
+
+  const Statement seal = prepare(database, "SELECT value FROM checksum");
+  if (!seal || sqlite3_step(seal.get()) != SQLITE_ROW) return failed();
+  std::optional<SavedValues> values = entriesOf(database);
+  if (!values) return failed();
+  if (sqlite3_column_int64(seal.get(), 0) != checksum(*values)) return {damaged()};
+  // The progress is sound: a mark that is not costs nothing of it.
+  std::optional<StoredMark> mark = markOf(database);
+  if (!mark) return {outcomeOf(database, file)};
+  return {{}, std::move(*values), std::move(*mark), wasReadOnly != 0};
+}
+
+std::optional<SavedValues> readSaveFile(const fs::path& file) {
+  SaveReading reading = inspectSaveFile(file, kWriteWait);
+  if (!reading.outcome) return std::nullopt;
+  return std::move(reading.values);
+}
+
+SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all, const SaveMark& mark,
+                            const Replacing& replacing) {
+  const fs::path draft = draftOf(file);
+  // A journal left over from another file would be played into this one.
+  for (const fs::path& stale : {draft, journalPathOf(draft)}) files::removeFile(stale);
+  const SaveOutcome outcome = writeNew(
+      open(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kWriteWait), draft, all, mark);
+  if (!outcome) {
+    for (const fs::path& spoilt : {draft, journalPathOf(draft)}) files::removeFile(spoilt);
+    return outcome;
+  }
+  if (const int refusal = putInPlace(draft, file, replacing, journalPathOf); refusal != 0) {
+    if (refusal == EEXIST) return {Kind::Replaced, ""};
+    const std::string why = unwritable(file);
+    return {Kind::Unreadable, why.empty() ? systemReason(refusal) : why};
+  }
+  // The new name is durable only once the folder is; until then nothing is saved.
+  if (const int refusal = syncFolder(file.parent_path()); refusal != 0) {
+    return {Kind::Unreadable, systemReason(refusal)};
+  }
+  return {};
+}
+
+// With the file locked, it must still be the one opened and this copy's as `whoseFile` tells. A
+// rename over the file, which no lock holds off, leaves what was written nowhere to be found, so
+// it is looked at again after the commit.
+SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& all, SaveWrites& writes,
+                           std::chrono::milliseconds wait) {
+  if (SaveOutcome kind = checkKind(file); !kind) return kind;
+  const std::optional<FileIdentity> opened = identityAt(file, true);
+  const Database database = open(file, SQLITE_OPEN_READWRITE, wait);
+  if (!begin(database)) return refusedWrite(database, file);
+  if (identityAt(file, true) != opened) return {Kind::Replaced, ""};
+  std::optional<SavedValues> values = entriesOf(database);
+  if (!values) return refusedWrite(database, file);
+  const Found found{markOf(database), std::move(*values),
+                    files::entryAt(file) != files::Entry::File};
+  const Whose whose = whoseFile(found, writes.last, writes.tried, writes.writer);
+  switch (whose.verdict) {
+    case Whose::Verdict::Own:
+    case Whose::Verdict::Nobodys: break;
+    case Whose::Verdict::OwnTried: writes.last = *std::exchange(writes.tried, std::nullopt); break;
+    case Whose::Verdict::Unknown: return refusedWrite(database, file);
+    case Whose::Verdict::Anothers: return {Kind::Lost, whose.found};
+  }
+  const SaveMark next = writes.last.mark.next(writes.writer);
+  if (!bringUpTo(database, found.values, all, next)) return refusedWrite(database, file);
+  // From here on, the write may land though the game is told it failed.
+  writes.tried = Written{{StoredMark::State::Sound, next}, all};
+  if (!execute(database, "COMMIT")) return refusedWrite(database, file);
+  if (identityAt(file, true) != opened) return {Kind::Replaced, ""};
+  writes.last = *std::exchange(writes.tried, std::nullopt);
+  return {};
+}
+
+}  // namespace desktop

@@ -1,0 +1,83 @@
+// The store that players get: a save file in a folder, with the last good copy beside it. A damaged
+// file is set aside and never overwritten, and a write that fails is tried again. A file that is
+// busy or cannot be read is never taken for a damaged one: the game will not start on it. For as
+// long as the game runs, no other copy writes to its save, and it writes to no other copy's.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "desktop/save/save_file.h"
+#include "desktop/save/save_folder.h"
+#include "engine/store.h"
+
+namespace desktop {
+
+class SavedStore : public engine::Store {
+ public:
+  // How long the start waits for another program to let go of the save.
+  static constexpr std::chrono::milliseconds kStartWait{5000};
+
+  // Throws a Fault when the folder cannot be made, another copy of the game has it, or the save
+  // or its last good copy cannot be read.
+  explicit SavedStore(const std::filesystem::path& folder,
+                      std::chrono::milliseconds startWait = kStartWait);
+  SavedStore(const SavedStore&) = delete;
+  SavedStore& operator=(const SavedStore&) = delete;
+  ~SavedStore() override;
+
+  // Shows what has gone wrong since the last call in message boxes, and logs it.
+  void tellPlayer();
+  // Why the last commit could not be made durable, if it could not.
+  const SaveOutcome& lastFailure() const { return lastFailure_; }
+
+ private:
+  // What this copy knows of the save's path, each with a write of its own: nothing stands there;
+  // its save does; a damaged save does, to be set aside; that one, once set aside, to be written
+  // over; or the save is another's now, and this copy writes nothing more.
+  enum class State { Absent, Standing, Damaged, SetAside, GivenUp };
+
+  bool persist(const SavedValues& changes) override;
+  bool isThere(std::string_view name) const;
+  [[noreturn]] void stopOn(std::string_view name, const SaveOutcome& outcome) const;
+  std::string whyUnwritable(bool isReadOnly) const;
+  void startOn(SaveReading save);
+  void keepLastGood();
+  void restore(std::chrono::milliseconds wait);
+  void bringBackLastGood(std::chrono::milliseconds wait);
+  std::string setAside(std::string_view damaged, int& error);
+  SaveOutcome write();
+  SaveOutcome writeOnce();
+  SaveOutcome hold();
+  SaveOutcome look();
+  SaveOutcome writeInPlace();
+  SaveOutcome setAsideDamaged();
+  SaveOutcome writeAnew(const Replacing& replacing);
+  SaveFolder::Verdict judge(const SaveFolder& folder) const;
+  void giveUp(const SaveOutcome& outcome);
+  void tellOfFailure(const SaveOutcome& outcome);
+
+  SaveFolder folder_;
+  State state_ = State::Absent;
+  std::string setAside_;                      // Where the damaged save went, once it has.
+  std::optional<FileIdentity> setAsideFrom_;  // The damaged file, still at the path.
+  bool isDamagedInPlay_ = false;
+  bool isHeldByAnother_ = false;
+  SavedValues committed_;
+  SaveWrites writes_;  // What this copy wrote last, or read where it has yet to write.
+  // A link is no last good copy, whoever's file it leads to: it is neither read nor replaced.
+  bool isLastGoodLinked_ = false;
+  // To be told; those of whether saving works take the place of the last such still open.
+  struct Notice {
+    std::string text;
+    bool isOfSaving = false;
+  };
+  std::vector<Notice> notices_;
+  int savingNotice_ = 0;
+  SaveOutcome lastFailure_;
+  // Once another copy or save has taken the save's place: why this copy saves no more.
+  std::optional<SaveOutcome> givenUp_;
+  bool hasToldOfFailure_ = false;
+};
+
+}  // namespace desktop

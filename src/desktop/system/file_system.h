@@ -1,0 +1,66 @@
+// The system's files, as the save asks them: what stands at a name, and opening, locking, copying,
+// renaming and removing. Together with durable_files.h and file_identity.h it is the one seam
+// beneath which every call of the save's to the system lives; the save's file, its format and the
+// rules of whose the file is decide above it, and never ask the system themselves.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <system_error>
+
+#include "desktop/system/handle.h"
+
+namespace desktop::files {
+
+namespace fs = std::filesystem;
+
+// What a name stands for, its last part not followed. Where other names count, a file that has
+// them is a link too: what it holds is not one folder's alone.
+enum class Entry { None, File, Link, Other };
+enum class Names { Count, One };
+Entry entryAt(const fs::path& name, Names names = Names::Count);
+
+// 0 where the name leads to a file, the system's error number where it leads nowhere, and
+// ENODEV where it leads to something else: a folder, a pipe, a device.
+int fileAt(const fs::path& name);
+// Whether anything stands at the name, followed; `error` is set where the system will not say.
+bool isThere(const fs::path& name, std::error_code& error);
+
+// The file that a name leads to, each link in its last part followed, as SQLite takes a link that
+// is the file itself. Where a link leads in a circle, `error` says so.
+std::string followLinks(const char* file, std::error_code& error);
+
+// A folder, made where it is missing; readable where it can be, else only a name for it.
+struct OpenFolder {
+  Handle handle;
+  int error = 0;          // Where it could neither be made nor opened.
+  bool isUnmade = false;  // Whether it was the making that failed.
+  int unreadable = 0;     // Why it could not be opened to be read, where it could not.
+};
+OpenFolder openFolder(const fs::path& folder);
+// A name in an open folder, never followed where it is a link, and never waited on.
+Handle openIn(int folder, const char* name, int flags);
+// A file, to be read and never waited on; an invalid handle where it is not a file.
+Handle openFileToLock(const fs::path& file);
+Handle duplicate(int handle);
+// Takes the lock that keeps every other holder out: 0, EWOULDBLOCK where another holds it, or the
+// system's error number.
+int lockAlone(int handle);
+
+// A copy of the file under a new name, written whole or not at all. The error number where the
+// copy could not be made.
+int copyFile(const fs::path& from, const fs::path& to);
+// Removes a file, a link or nothing at all.
+void removeFile(const fs::path& file);
+
+// Whether a limit on the size of files is set that one of the files has come within `margin` of.
+bool isNearSizeLimit(std::span<const fs::path> files, off_t margin);
+
+// Bytes that no other machine will ever draw, for identities.
+void fillRandomly(std::span<unsigned char> bytes);
+
+}  // namespace desktop::files
