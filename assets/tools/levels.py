@@ -68,7 +68,12 @@ def main():
                     raise ValueError("this sub-level has a line already")
             except ValueError as error:
                 sys.exit(f"{file}:{number}: {error}")
-    out.write_bytes(plistlib.dumps({"Vendalix_Data": levels}, sort_keys=False))
+    if not levels:
+        parser.error(f"{folder} holds no level in a .txt file")
+    try:
+        out.write_bytes(plistlib.dumps({"Vendalix_Data": levels}, sort_keys=False))
+    except OSError as error:
+        parser.error(f"{out} cannot be written: {error.strerror.lower()}")
 
 
 if __name__ == "__main__":

@@ -63,8 +63,10 @@ TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
     RunningGame& game = *started;
     ASSERT_TRUE(game.hasStarted());
     ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
-    // Past its first frames, in which it logs.
+    // Past its first frames, in which it logs, and its first keeping of the place, so that what
+    // stands there at the end is the end's.
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::filesystem::remove(home.path() / "brackmoor" / "window");
     if (one.losesTheDisplay) {
       game.loseTheDisplay();
     } else {

@@ -27,9 +27,7 @@ class WindowManager {
   WindowManager(const WindowManager&) = delete;
   WindowManager& operator=(const WindowManager&) = delete;
   ~WindowManager() {
-    if (manager_ <= 0) return;
-    kill(manager_, SIGTERM);
-    waitpid(manager_, nullptr, 0);
+    if (manager_ > 0) endProcess(manager_);
   }
 
  private:

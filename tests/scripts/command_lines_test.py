@@ -96,7 +96,9 @@ class ScriptCommandLines(unittest.TestCase):
         wrongs = {
             "draft.py": [[], ["--bogus", "."], ["nosuch"], [".", "7", "more"]],
             "calibrate.py": [["."], ["nosuch", "."], [sys.executable, "."]],
-            "levels.py": [["out.plist"], ["out.plist", "nosuch"], ["--bogus", "out.plist", "."]],
+            "levels.py": [["out.plist"], ["out.plist", "nosuch"], ["--bogus", "out.plist", "."],
+                          ["out.plist", "."], ["nosuch/out.plist", str(ROOT / "assets/campaign")],
+                          [".", str(ROOT / "assets/campaign")]],
         }
         for script in SCRIPTS:
             for arguments in wrongs[script.name]:

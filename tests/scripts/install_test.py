@@ -58,6 +58,15 @@ class Install(unittest.TestCase):
         self.assertIn("The Quicksand Project Authors", licence)
         self.assertIn("Quicksand", (self.prefix / "share/doc/brackmoor/CREDITS").read_text())
 
+    # An empty entry in a search path is the folder that the program is started in.
+    def test_neither_program_looks_for_libraries_in_the_folder_that_it_is_started_in(self):
+        for program in (Path(BUILD) / "brackmoor", self.prefix / "bin/brackmoor"):
+            with self.subTest(program=str(program)):
+                dynamic = run("readelf", "-d", program).stdout
+                runpath = re.search(r"\(RUNPATH\).*\[(.*)\]", dynamic)
+                self.assertIsNotNone(runpath, dynamic)
+                self.assertNotIn("", runpath.group(1).split(":"), runpath.group(1))
+
     def test_the_program_finds_its_library_from_where_it_is(self):
         result = run(self.prefix / "bin/brackmoor")
         self.assertEqual(result.returncode, 1)

@@ -68,17 +68,21 @@ class Rooms(unittest.TestCase):
             if passer in room.uses | {room.name} for header in headers}
         self.assertEqual(reached(pairs), expected)
 
-    def test_the_desktops_rooms_are_as_the_architecture_page_tells_them(self):
+    def test_the_rooms_are_as_the_architecture_page_tells_them(self):
         rows = [[cell.strip(" `") for cell in line.split("|")[1:-1]]
-                for line in PAGE.read_text().splitlines() if line.startswith("| `desktop_")]
-        self.assertEqual({row[0] for row in rows},
-                         {name for name in ROOMS if name.startswith("desktop_")})
+                for line in PAGE.read_text().splitlines() if line.startswith("| `")]
+        rows = [row for row in rows if len(row) == 4 and row[1].startswith("src/")]
+        sources = PAGE.parents[1] / "src"
+        in_sources = {name for name, room in ROOMS.items()
+                      if room.door.resolve().is_relative_to(sources)}
+        self.assertEqual({row[0] for row in rows}, in_sources)
         for name, folder, names, _ in rows:
             with self.subTest(name):
-                self.assertEqual({one.strip(" `") for one in names.split(",")}, ROOMS[name].uses)
+                self.assertEqual({one.strip(" `") for one in names.split(",") if one.strip()},
+                                 ROOMS[name].uses)
                 door = ROOMS[name].door
-                self.assertEqual(door.relative_to(door.parents[1]).as_posix(),
-                                 folder.removeprefix("src/"))
+                root = next(part for part in door.parents if part.name == name)
+                self.assertEqual(door.relative_to(root).as_posix(), folder.removeprefix("src/"))
 
 
 if __name__ == "__main__":

@@ -58,8 +58,8 @@ DesktopGame::DesktopGame(const std::filesystem::path& resources,
 
 DesktopGame::~DesktopGame() {
   whenTheDisplayIsLost({});
-  // Too late to be told on screen.
-  if (const int error = keepPlace()) {
+  // Too late to be told on screen; where it was told at the start, it is not told again.
+  if (const int error = keepPlace(); error && unkeptPlace_.empty()) {
     std::clog << placeFile_.string() << ": the window's size cannot be kept: " << whyUnkept(error)
               << '\n';
   }

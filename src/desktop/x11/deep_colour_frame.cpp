@@ -160,8 +160,9 @@ class XFrame final : public DeepColourFrame {
     if (!frame_) throw std::bad_alloc();
     // With its pixels given, Xlib refuses an image only for a format that the visual cannot take.
     if (!image_) {
-      throw engine::Fault(kRefused + std::string("no image of ") + std::to_string(depth_) +
-                          " bits a pixel can be made for the window" + kRemedy);
+      throw engine::Fault("The display will not show the game's picture: no image of " +
+                          std::to_string(depth_) + " bits a pixel can be made for its window" +
+                          ". Set the display to 24-bit colour, and start the game again.");
     }
     // Pixels are written as this processor orders their bytes; Xlib turns them round where the
     // server orders them otherwise.
