@@ -46,6 +46,16 @@ bool drawsParticles() {
   return std::ranges::any_of(engine::director().drawings(), &engine::Drawing::isParticle);
 }
 
+// Particles of the coin's tail, which read their property list as they start.
+Need playsParticles(rig::Rig& rig) {
+  engine::Node& scene = rig.emptyScene();
+  return [&rig, &scene] {
+    engine::addParticles(scene, "CoinTail.plist", {512, 384});
+    rig.wait(0.1);
+    return drawsParticles();
+  };
+}
+
 // A painter of its own on a frame of its own, on which what it is given shows or nothing does. Its
 // first frame is painted at once, as a window's is, which makes what the canvas paints in.
 struct Painting {
@@ -112,15 +122,7 @@ TEST(Shortage, AFileThatTheGameCanGoWithoutIsToldAsAShortageAndReadWhenNextNeede
            return (*made)->size() != engine::Size{};
          };
        }},
-      {"CoinTail.plist",
-       [](rig::Rig& rig) {
-         engine::Node& scene = rig.emptyScene();
-         return [&rig, &scene] {
-           engine::addParticles(scene, "CoinTail.plist", {512, 384});
-           rig.wait(0.1);
-           return drawsParticles();
-         };
-       }},
+      {"CoinTail.plist", playsParticles},
       {"MS_Title.png", [](rig::Rig& rig) { return paints(rig, "MS_Title.png"); }},
       {"served.wav",
        [](rig::Rig& rig) {
@@ -208,15 +210,7 @@ TEST(Shortage, AFileWhoseDecodingRunsOutOfMemoryIsToldAsAShortageAndDecodedWhenN
          };
        }},
       {"a picture", "MS_Title.png", [](rig::Rig& rig) { return paints(rig, "MS_Title.png"); }},
-      {"a property list", "CoinTail.plist",
-       [](rig::Rig& rig) {
-         engine::Node& scene = rig.emptyScene();
-         return [&rig, &scene] {
-           engine::addParticles(scene, "CoinTail.plist", {512, 384});
-           rig.wait(0.1);
-           return drawsParticles();
-         };
-       }},
+      {"a property list", "CoinTail.plist", playsParticles},
       // The font is opened at each size that text is set in.
       {"text of a size not set before", "Font.ttf",
        [](rig::Rig& rig) { return setsText(rig, "Served"); }},
