@@ -782,6 +782,13 @@ TEST(SavedStore, NothingButItsOwnLastWriteIsWrittenOver) {
          writeAsTheOlderReleaseDoes(save, "TotalRuby", 999);
        },
        "another program, such as an older release of the game, has written in it"},
+      {"another program's file renamed over it",
+       [](rig::Rig&, const fs::path& save, const fs::path& elsewhere) {
+         execute(elsewhere / "notes.sqlite",
+                 "CREATE TABLE notes(text); INSERT INTO notes VALUES('kept')");
+         fs::rename(elsewhere / "notes.sqlite", save);
+       },
+       "another program's file is in its place"},
       {"its mark's table dropped",
        [](rig::Rig&, const fs::path& save, const fs::path&) { execute(save, "DROP TABLE mark"); },
        "the mark by which the game knows it has gone"},

@@ -67,6 +67,18 @@ SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
 constexpr const char* kReadOnly = "it or its folder can only be read";
 
 // What the system holds against writing the file, its journal or its folder.
+// Whether the file holds tables that the game does not make; nothing where that cannot be read.
+std::optional<bool> holdsOtherTables(const Database& database) {
+  const Statement row = prepare(database,
+                                "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name NOT IN "
+                                "('entries', 'checksum', 'mark') AND name NOT LIKE 'sqlite%' "
+                                "LIMIT 1");
+  if (!row) return std::nullopt;
+  const int step = sqlite3_step(row.get());
+  if (step != SQLITE_ROW && step != SQLITE_DONE) return std::nullopt;
+  return step == SQLITE_ROW;
+}
+
 std::string unwritable(const fs::path& file) {
   return whyUnwritable(file, saved_files::kJournalEnding);
 }
@@ -354,8 +366,10 @@ SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& all, SaveWri
   if (identityAt(file, true) != opened) return {Kind::Replaced, ""};
   std::optional<SavedValues> values = entriesOf(database);
   if (!values) return refusedWrite(database, file);
+  const std::optional<bool> others = holdsOtherTables(database);
+  if (!others) return refusedWrite(database, file);
   const Found found{markOf(database), std::move(*values),
-                    files::entryAt(file) != files::Entry::File};
+                    files::entryAt(file) != files::Entry::File, *others};
   const Whose whose = whoseFile(found, writes.last, writes.tried, writes.writer);
   switch (whose.verdict) {
     case Whose::Verdict::Own:

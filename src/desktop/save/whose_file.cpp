@@ -24,6 +24,7 @@ Whose whoseFile(const Found& found, const Written& last, const std::optional<Wri
   if (isAsWritten(found, last)) return {Verdict::Own, ""};
   if (tried && isAsWritten(found, *tried)) return {Verdict::OwnTried, ""};
   const StoredMark& mark = *found.mark;
+  if (found.holdsOtherTables) return anothers("another program's file is in its place");
   const bool holdsNothing = mark.state == State::Absent && found.values.empty();
   if (holdsNothing) {
     return found.isLinked ? anothers("a link to another file is in its place")

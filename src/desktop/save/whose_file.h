@@ -21,7 +21,8 @@ struct Written {
 struct Found {
   std::optional<StoredMark> mark;  // None where it could not be read just now.
   SavedValues values;
-  bool isLinked = false;  // A link leads to it, or it has other names as well.
+  bool isLinked = false;          // A link leads to it, or it has other names as well.
+  bool holdsOtherTables = false;  // Tables that the game does not make: another program's file.
 };
 
 struct Whose {
