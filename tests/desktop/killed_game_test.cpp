@@ -18,6 +18,7 @@
 namespace desktop {
 namespace {
 
+namespace fs = std::filesystem;
 using Saves = std::vector<SavedValues>;
 
 constexpr int kKills = 20;
@@ -115,7 +116,11 @@ TEST(KilledGame, LeavesTheSaveAsBeforeOrAsAfterWhatItWasDoing) {
   int killsInAWrite = 0;
   for (int round = 0; round < kKills; ++round) {
     const ScratchFolder folder;
-    const auto journal = folder.path() / "save.sqlite-journal";
+    // A write in place keeps its journal, which holds something only while a write is made.
+    const auto isWriting = [journal = folder.path() / "save.sqlite-journal"] {
+      std::error_code unknown;
+      return fs::file_size(journal, unknown) > 0 && !unknown;
+    };
     prepare(folder, saves.front());
     *reached = 0;
     const pid_t child = fork();
@@ -127,7 +132,7 @@ TEST(KilledGame, LeavesTheSaveAsBeforeOrAsAfterWhatItWasDoing) {
     // Every other kill waits for the next write to begin.
     std::this_thread::sleep_for(duration * random.uniform(0, 1));
     const auto patience = std::chrono::steady_clock::now() + duration;
-    while (round % 2 && !exists(journal) && *reached + 1 < saves.size() &&
+    while (round % 2 && !isWriting() && *reached + 1 < saves.size() &&
            std::chrono::steady_clock::now() < patience) {
     }
     std::this_thread::sleep_for(std::chrono::microseconds(random.between(0, 500)));
@@ -135,7 +140,7 @@ TEST(KilledGame, LeavesTheSaveAsBeforeOrAsAfterWhatItWasDoing) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_EQ(status, SIGKILL);
-    killsInAWrite += exists(journal);
+    killsInAWrite += isWriting();
 
     const SavedStore store(folder.path());
     const std::size_t next = std::min(*reached + 1, saves.size() - 1);

@@ -871,7 +871,7 @@ TEST(SavedStore, ACopyThatSavesNoMoreLetsGoOfTheFileAndTakesBackItsWord) {
   rig.launch();
   rig.set("TotalCoin", 1);
   {
-    const FailingFolderSync failing;
+    const OtherProgram holding(folder / "save.sqlite", std::chrono::minutes(1));
     rig.set("TotalCoin", 2);
   }
   EXPECT_EQ(messagesAbout(rig, "will go on trying"), 1);
@@ -959,10 +959,10 @@ TEST(SavedStore, ALinkForTheLastGoodCopyIsNeitherTakenNorReplaced) {
   }
 }
 
-// A new name, or a journal removed, is on the disk only once its folder is: until the folder's
-// sync succeeds, nothing is taken for saved. Such a write may have been made all the same, even
-// the first, which gives the save its mark, and the next write, finding this copy's own write in
-// the file, saves on.
+// A new name is on the disk only once its folder is: until the folder's sync succeeds, nothing
+// is taken for saved. Such a write may have been made all the same, even the first, which gives
+// the save its mark, and the next write, finding this copy's own write in the file, saves on. A
+// write in place makes no name, and needs no such sync.
 TEST(SavedStore, AFolderThatCannotBeSyncedIsAFailedWriteToldAndTriedAgain) {
   using Which = FailingFolderSync::Which;
   struct Case {
@@ -982,12 +982,7 @@ TEST(SavedStore, AFolderThatCannotBeSyncedIsAFailedWriteToldAndTriedAgain) {
          played(rig, folder);
          fs::remove(folder / "save.sqlite");
        }},
-      {"the file written in place", Which::Every, played},
       {"a new game's first save", Which::AfterTheDraftIsPutInPlace, [](auto&, auto&) {}},
-      {"a save from before marks, taken for this copy's at the start", Which::Every,
-       [](auto&, auto& folder) {
-         replaceSaveFile(folder / "save.sqlite", {{"TotalCoin", 5}});
-       }},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
@@ -1012,6 +1007,65 @@ TEST(SavedStore, AFolderThatCannotBeSyncedIsAFailedWriteToldAndTriedAgain) {
     EXPECT_TRUE(rig.store().isCommitted());
     EXPECT_EQ(savedCoins(folder.path()), 7);
     EXPECT_EQ(messagesAbout(rig, "Your progress has been saved again."), 1);
+  }
+}
+
+// SQLite's own opens and removals, in place of the system's while one lives: it cannot open a
+// folder, as where the process has no file handles left, and each name that it removes is noted.
+class SQLiteOpensNoFolder {
+ public:
+  SQLiteOpensNoFolder() {
+    vfs()->xSetSystemCall(vfs(), "open", reinterpret_cast<sqlite3_syscall_ptr>(&refusingFolders));
+    vfs()->xSetSystemCall(vfs(), "unlink", reinterpret_cast<sqlite3_syscall_ptr>(&noting));
+  }
+  SQLiteOpensNoFolder(const SQLiteOpensNoFolder&) = delete;
+  SQLiteOpensNoFolder& operator=(const SQLiteOpensNoFolder&) = delete;
+  ~SQLiteOpensNoFolder() {
+    vfs()->xSetSystemCall(vfs(), "open", nullptr);
+    vfs()->xSetSystemCall(vfs(), "unlink", nullptr);
+  }
+
+  static inline std::vector<std::string> removed;
+  static inline int refusedFolders = 0;
+
+ private:
+  static sqlite3_vfs* vfs() { return sqlite3_vfs_find("unix"); }
+  static int refusingFolders(const char* file, int flags, int mode) {
+    struct stat status {};
+    if (stat(file, &status) == 0 && S_ISDIR(status.st_mode)) {
+      ++refusedFolders;
+      errno = EMFILE;
+      return -1;
+    }
+    return open(file, flags | O_CLOEXEC, mode);
+  }
+  static int noting(const char* file) {
+    removed.emplace_back(file);
+    return unlink(file);
+  }
+};
+
+// SQLite says nothing where it cannot open the folder to sync it after it removes a journal, so a
+// write in place that rested on that would be taken for saved though a loss of power could bring
+// the journal back and roll the write away. Its commit makes and removes no name, so it needs no
+// sync of the folder: it is saved, and stays so, whatever becomes of the folder's syncs.
+TEST(SavedStore, AWriteInPlaceRestsOnNoSyncOfItsFolder) {
+  const ScratchFolder folder;
+  SavedStore store(folder.path());
+  commit(store, "TotalCoin", 1);  // Made anew.
+  commit(store, "TotalCoin", 2);  // The first write in place.
+  for (const bool isSyncFailing : {false, true}) {
+    SCOPED_TRACE(isSyncFailing ? "its syncs failing" : "its folder unopened");
+    SQLiteOpensNoFolder::removed.clear();
+    {
+      const SQLiteOpensNoFolder noFolder;
+      std::optional<FailingFolderSync> failing;
+      if (isSyncFailing) failing.emplace();
+      commit(store, "TotalCoin", isSyncFailing ? 4 : 3);
+    }
+    EXPECT_TRUE(store.isCommitted());
+    EXPECT_THAT(SQLiteOpensNoFolder::removed, testing::IsEmpty());
+    EXPECT_EQ(savedCoins(folder.path()), isSyncFailing ? 4 : 3);
   }
 }
 
@@ -1402,20 +1456,24 @@ TEST(SavedStore, ASaveThatCannotBeWrittenIsToldBeforeAnyPlayAndLeftAsItIs) {
 
 // Flags that even root may not pass, as `chattr` sets them, on the save, its folder, an empty
 // journal beside it, or the folder of the file that the save links to; set before the game starts
-// or as it runs.
+// or as it runs. A write in place keeps its journal, so a folder marked so keeps it out only where
+// the journal has yet to be made, and one that may not have files replaced not at all.
 TEST(SavedStore, WhatForbidsEveryWriteIsToldAsTheSystemHoldsIt) {
   enum class On { Folder, File, Journal, LinkedFolder };
+  enum class InPlace { Refused, SavedInPlay, Saved };
   struct Case {
     const char* flag;
     On on;
     const char* told;
+    InPlace inPlace = InPlace::Refused;
   };
   const Case cases[] = {
-      {"+i", On::Folder, "its folder is marked as never to be changed"},
+      {"+i", On::Folder, "its folder is marked as never to be changed", InPlace::SavedInPlay},
       {"+i", On::File, "it is marked as never to be changed"},
       {"+i", On::Journal, "its journal save.sqlite-journal is marked as never to be changed"},
-      {"+i", On::LinkedFolder, "its folder is marked as never to be changed"},
-      {"+a", On::Folder, "its folder is marked as one whose files may not be replaced"},
+      {"+i", On::LinkedFolder, "its folder is marked as never to be changed", InPlace::SavedInPlay},
+      {"+a", On::Folder, "its folder is marked as one whose files may not be replaced",
+       InPlace::Saved},
       {"+a", On::File, "it is marked as one that may only be added to"},
   };
   std::string notRun;
@@ -1454,6 +1512,12 @@ TEST(SavedStore, WhatForbidsEveryWriteIsToldAsTheSystemHoldsIt) {
       }
       rig->set("TotalCoin", 7);
       mark(("-" + std::string(one.flag + 1)).c_str());
+      if (one.inPlace == InPlace::Saved ||
+          (one.inPlace == InPlace::SavedInPlay && !isBeforeTheStart)) {
+        EXPECT_TRUE(rig->store().isCommitted());
+        EXPECT_EQ(readSaveFile(save)->at("TotalCoin"), 7);
+        continue;
+      }
       EXPECT_EQ(messagesAbout(*rig, std::string("cannot be saved in save.sqlite: ") + one.told), 1);
       EXPECT_EQ(messagesAbout(*rig, "saved."), 0);
       EXPECT_EQ(readSaveFile(save), before);

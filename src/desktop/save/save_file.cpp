@@ -278,10 +278,19 @@ bool bringUpTo(const Database& database, const SavedValues& found, const SavedVa
   return step(stamp);
 }
 
-// A commit is the removal of the journal, which only a sync of the folder makes durable.
+// A new file's commit is the removal of its journal, which only the sync of the folder that the
+// file is then renamed in makes durable.
 bool begin(const Database& database) {
   return database && sqlite3_errcode(database.get()) == SQLITE_OK &&
          execute(database, "PRAGMA synchronous=EXTRA; BEGIN IMMEDIATE");
+}
+
+// A write in place keeps its journal, emptied, rather than removing it: a commit then rests on the
+// sync of the journal alone, never on a sync of the folder, which SQLite skips in silence where it
+// cannot open the folder. An empty journal is nobody's to play, to this release or an older one.
+bool beginInPlace(const Database& database) {
+  return database && sqlite3_errcode(database.get()) == SQLITE_OK &&
+         execute(database, "PRAGMA journal_mode=TRUNCATE") && begin(database);
 }
 
 // Closing the database rolls back a transaction that has failed half way. A failure is read while
@@ -362,7 +371,7 @@ SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& all, SaveWri
   if (SaveOutcome kind = checkKind(file); !kind) return kind;
   const std::optional<FileIdentity> opened = identityAt(file, true);
   const Database database = open(file, SQLITE_OPEN_READWRITE, wait);
-  if (!begin(database)) return refusedWrite(database, file);
+  if (!beginInPlace(database)) return refusedWrite(database, file);
   if (identityAt(file, true) != opened) return {Kind::Replaced, ""};
   std::optional<SavedValues> values = entriesOf(database);
   if (!values) return refusedWrite(database, file);
