@@ -1069,6 +1069,90 @@ TEST(SavedStore, AWriteInPlaceRestsOnNoSyncOfItsFolder) {
   }
 }
 
+// SQLite's writes to a save file in this process end it at the `cutAt`th, as a crash or a loss of
+// power would: the first is of the file's first page, once its journal is whole on the disk.
+void cutSQLitesWritesAt(int cutAt) {
+  static int left = 0;
+  left = cutAt;
+  using Write = ssize_t (*)(int, const void*, size_t, off_t);
+  static const Write system = pwrite;
+  static const Write cutting = [](int handle, const void* bytes, size_t size, off_t at) {
+    std::array<char, 4096> name{};
+    const std::string link = "/proc/self/fd/" + std::to_string(handle);
+    readlink(link.c_str(), name.data(), name.size() - 1);
+    if (std::string_view(name.data()).ends_with(".sqlite") && --left == 0) _exit(0);
+    return system(handle, bytes, size, at);
+  };
+  sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
+  for (const char* call : {"pwrite", "pwrite64"}) {
+    vfs->xSetSystemCall(vfs, call, reinterpret_cast<sqlite3_syscall_ptr>(cutting));
+  }
+}
+
+// A write cut off by a crash leaves its journal, which SQLite would play into whatever file is put
+// in the save's place before the next start, such as a backup, by a rename or by a copy into the
+// same file. It is played only into the file that it was written for, as a release from before
+// this one wrote it too; one of another file is set aside and told, and the file read as it is.
+TEST(SavedStore, AJournalIsPlayedOnlyIntoTheFileItWasWrittenFor) {
+  enum class Put { Nothing, Renamed, Copied };
+  struct Case {
+    const char* name;
+    bool isAnOlderRelease;
+    int cutAt;
+    Put put;
+  };
+  const Case cases[] = {
+      {"cut before the file is written", false, 1, Put::Nothing},
+      {"cut once its first page is written", false, 2, Put::Nothing},
+      {"an older release's write, cut once its first page is written", true, 2, Put::Nothing},
+      {"a backup renamed into its place", false, 2, Put::Renamed},
+      {"a backup copied into it", false, 2, Put::Copied},
+      {"a backup copied into it before the file was written", false, 1, Put::Copied},
+      {"a backup copied into it after an older release's write", true, 2, Put::Copied},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const ScratchFolder folder;
+    const fs::path save = folder.path() / "save.sqlite";
+    const fs::path backup = folder.path() / "backup";
+    {
+      rig::Rig played({.saveFolder = folder.path()});
+      played.launch();
+      played.set("TotalCoin", 1);
+      played.set("TotalRuby", 1);
+      fs::copy_file(save, backup);
+      played.set("TotalCoin", 2);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      if (one.isAnOlderRelease) {
+        cutSQLitesWritesAt(one.cutAt);
+        writeAsTheOlderReleaseDoes(save, "TotalCoin", 99);
+      } else {
+        SavedStore store(folder.path());
+        cutSQLitesWritesAt(one.cutAt);
+        commit(store, "TotalCoin", 99);
+      }
+      _exit(1);
+    }
+    int status = 1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    ASSERT_GT(fs::file_size(folder.path() / "save.sqlite-journal"), 0);
+    if (one.put == Put::Renamed) fs::rename(backup, save);
+    if (one.put == Put::Copied) fs::copy_file(backup, save, fs::copy_options::overwrite_existing);
+
+    rig::Rig rig({.saveFolder = folder.path()});
+    rig.launch();
+    const bool isPutBack = one.put != Put::Nothing;
+    EXPECT_EQ(rig.store().readInt("TotalCoin"), isPutBack ? 1 : 2);
+    EXPECT_EQ(rig.store().readInt("TotalRuby"), 1);
+    EXPECT_EQ(messagesAbout(rig, "It has been set aside as unplayed-1.journal"), isPutBack);
+    EXPECT_EQ(fs::exists(folder.path() / "unplayed-1.journal"), isPutBack);
+    EXPECT_FALSE(fs::exists(folder.path() / "damaged-1.sqlite"));
+  }
+}
+
 // One folder seen through two mounts that pass no locks between them, as two machines see a share
 // that keeps none: both copies start, and the one that finds the other's writes saves no more.
 TEST(SavedStore, OnAShareWithoutLocksNoCopyWritesOverAnothersProgress) {

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <thread>
 
+#include "desktop/save/hot_journal.h"
 #include "desktop/save/saved_files.h"
 #include "desktop/system/file_system.h"
 #include "desktop/system/system_refusals.h"
@@ -158,6 +160,68 @@ SaveOutcome checkKind(const fs::path& file) {
   return {Kind::Unreadable, "its journal " + journal.filename().string() + " is not a file"};
 }
 
+// SQLite's own locks on a database, on bytes past its end: a writer takes them whole, a reader
+// shares them, and only a writer plays a journal.
+constexpr off_t kLockedBytes = 0x40000000;
+constexpr off_t kLockedLength = 512;
+
+fs::path journalBeside(const fs::path& file) {
+  std::error_code unresolved;
+  return saved_files::journalOf(files::followLinks(file.c_str(), unresolved));
+}
+
+// A journal that a write into another file left is set aside before SQLite can play it into this
+// one. Every other program's SQLite is kept from playing it meanwhile.
+SaveOutcome keepJournalToItsFile(const fs::path& file, std::chrono::milliseconds wait,
+                                 std::string& setAside) {
+  const fs::path journal = journalBeside(file);
+  const Handle journalFile = files::openFileToLock(journal);
+  if (!journalFile) return {};
+  if (const auto first = files::readAt(journalFile.get(), 0, 1);
+      !first || first->empty() || (*first)[0] == 0) {
+    return {};
+  }
+  std::error_code unresolved;
+  const Handle held = files::openFileToLock(files::followLinks(file.c_str(), unresolved));
+  if (!held) return {};  // Its reading tells why.
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  int refusal = 0;
+  while ((refusal = files::shareBytes(held.get(), kLockedBytes, kLockedLength)) == EAGAIN &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // A share that keeps no locks is judged all the same.
+  if (refusal == EAGAIN) return {Kind::Busy, "another program is using it"};
+  bool isRead = true;
+  const auto reader = [&isRead](int handle) {
+    return [&isRead, handle](std::uint64_t offset, std::size_t size) {
+      std::optional<std::string> bytes = files::readAt(handle, offset, size);
+      isRead = isRead && bytes;
+      return bytes.value_or("");
+    };
+  };
+  const JournalFit fit =
+      journalFit(reader(journalFile.get()), files::sizeOf(journalFile.get()).value_or(0),
+                 reader(held.get()), files::sizeOf(held.get()).value_or(0));
+  if (!isRead)
+    return {Kind::Unreadable,
+            "its journal " + journal.filename().string() + " cannot be read: " + systemReason(EIO)};
+  if (fit != JournalFit::Anothers) return {};
+  for (int n = 1;; ++n) {
+    const std::string aside = saved_files::unplayedJournalName(n);
+    const int error = renameToFree(journal, journal.parent_path() / aside);
+    if (error == 0) {
+      setAside = aside;
+      return {};
+    }
+    if (error != EEXIST) {
+      return {Kind::Unreadable,
+              "the journal of a write into another file, " + journal.filename().string() +
+                  ", is beside it and cannot be set aside: " + systemReason(error)};
+    }
+  }
+}
+
 std::uint64_t hashOf(const std::string& text) {
   std::uint64_t hash = 0xcbf29ce484222325;
   for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
@@ -179,6 +243,20 @@ sqlite3_int64 checksum(const SaveMark& mark) {
 
 bool execute(const Database& database, const char* sql) {
   return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The journal's number, stamped on the file that the write is cut off in, if it is.
+bool stampJournalsNumber(const Database& database, const fs::path& file) {
+  const Handle journal = files::openFileToLock(journalBeside(file));
+  const std::optional<std::string> bytes =
+      journal ? files::readAt(journal.get(), kJournalNumberAt, kJournalNumberSize) : std::nullopt;
+  if (!bytes || bytes->size() != kJournalNumberSize) return false;
+  std::uint32_t number = 0;
+  for (const char byte : *bytes) number = number << 8 | static_cast<unsigned char>(byte);
+  // Read back as a signed number.
+  const std::string stamp =
+      "PRAGMA user_version = " + std::to_string(static_cast<std::int32_t>(number));
+  return execute(database, stamp.c_str());
 }
 
 // What the table of entries holds, none where there is no such table, as in a file that holds no
@@ -288,9 +366,12 @@ bool begin(const Database& database) {
 // A write in place keeps its journal, emptied, rather than removing it: a commit then rests on the
 // sync of the journal alone, never on a sync of the folder, which SQLite skips in silence where it
 // cannot open the folder. An empty journal is nobody's to play, to this release or an older one.
+// No page is written before the commit, which writes the first page first: a write cut off has
+// left either the file as it was or its first page stamped.
 bool beginInPlace(const Database& database) {
   return database && sqlite3_errcode(database.get()) == SQLITE_OK &&
-         execute(database, "PRAGMA journal_mode=TRUNCATE") && begin(database);
+         execute(database, "PRAGMA journal_mode=TRUNCATE; PRAGMA cache_spill=OFF") &&
+         begin(database);
 }
 
 // Closing the database rolls back a transaction that has failed half way. A failure is read while
@@ -305,10 +386,7 @@ SaveOutcome writeNew(const Database& database, const fs::path& file, const Saved
 
 fs::path journalPathOf(const fs::path& file) { return saved_files::journalOf(file.string()); }
 
-}  // namespace
-
-SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait) {
-  if (SaveOutcome kind = checkKind(file); !kind) return {std::move(kind)};
+SaveReading readChecked(const fs::path& file, std::chrono::milliseconds wait) {
   // Writable, so that a transaction cut off by a crash can be rolled back.
   const Database database = open(file, SQLITE_OPEN_READWRITE, wait);
   if (sqlite3_errcode(database.get()) != SQLITE_OK) return {outcomeOf(database, file)};
@@ -332,6 +410,19 @@ SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait
   std::optional<StoredMark> mark = markOf(database);
   if (!mark) return {outcomeOf(database, file)};
   return {{}, std::move(*values), std::move(*mark), wasReadOnly != 0};
+}
+
+}  // namespace
+
+SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait) {
+  if (SaveOutcome kind = checkKind(file); !kind) return {std::move(kind)};
+  std::string journalSetAside;
+  if (SaveOutcome kept = keepJournalToItsFile(file, wait, journalSetAside); !kept) {
+    return {std::move(kept)};
+  }
+  SaveReading reading = readChecked(file, wait);
+  reading.journalSetAside = std::move(journalSetAside);
+  return reading;
 }
 
 std::optional<SavedValues> readSaveFile(const fs::path& file) {
@@ -388,7 +479,9 @@ SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& all, SaveWri
     case Whose::Verdict::Anothers: return {Kind::Lost, whose.found};
   }
   const SaveMark next = writes.last.mark.next(writes.writer);
-  if (!bringUpTo(database, found.values, all, next)) return refusedWrite(database, file);
+  if (!bringUpTo(database, found.values, all, next) || !stampJournalsNumber(database, file)) {
+    return refusedWrite(database, file);
+  }
   // From here on, the write may land though the game is told it failed.
   writes.tried = Written{{StoredMark::State::Sound, next}, all};
   if (!execute(database, "COMMIT")) return refusedWrite(database, file);

@@ -45,6 +45,8 @@ struct SaveReading {
   SavedValues values;       // When done.
   StoredMark mark;          // When done.
   bool isReadOnly = false;  // To this process, as it may be where it is sound.
+  // The name given to a journal of a write into another file that stood beside it, if one did.
+  std::string journalSetAside;
 };
 
 // How long a write waits for another program to let go of the file, as a backup tool's copy

@@ -18,6 +18,11 @@ inline constexpr std::string_view kJournalEnding = "-journal";
 inline std::string journalOf(std::string_view file) {
   return std::string(file) + std::string(kJournalEnding);
 }
+// Where the Nth journal of a write into another file, found beside a save, is set aside. It ends
+// in no name of a file that SQLite would play it into.
+inline std::string unplayedJournalName(int n) {
+  return "unplayed-" + std::to_string(n) + ".journal";
+}
 // Where the Nth damaged save is set aside.
 inline std::string setAsideName(int n) { return "damaged-" + std::to_string(n) + ".sqlite"; }
 

@@ -47,7 +47,7 @@ SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWa
   }
   if (!isSaveThere) {
     bringBackLastGood(startWait);
-  } else if (SaveReading save = inspectSaveFile(folder_ / kSave, startWait); save.outcome) {
+  } else if (SaveReading save = inspect(folder_, kSave, startWait); save.outcome) {
     startOn(std::move(save));
   } else if (save.outcome.kind == Kind::Damaged) {
     restore(startWait);
@@ -71,7 +71,7 @@ void SavedStore::startOn(SaveReading save) {
   }
   // The last good copy is of this save, as it now stands, where it is still this copy's.
   if (!isLastGoodLinked_ && state_ != State::GivenUp) {
-    const SaveReading lastGood = inspectSaveFile(folder_ / kLastGood, kWriteWait);
+    const SaveReading lastGood = inspect(folder_, kLastGood, kWriteWait);
     if (!lastGood.outcome || lastGood.values != committed_ ||
         lastGood.mark.mark.identity != writes_.last.mark.mark.identity) {
       keepLastGood();
@@ -133,7 +133,7 @@ void SavedStore::keepLastGood() {
 // The save is gone, by hand or by a tool, and its last good copy is all that is left of it.
 void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
   if (!isThere(kLastGood)) return;  // A new game.
-  SaveReading lastGood = inspectSaveFile(folder_ / kLastGood, wait);
+  SaveReading lastGood = inspect(folder_, kLastGood, wait);
   if (lastGood.outcome.kind == Kind::Damaged) {
     int error = 0;
     const std::string aside = setAside(kLastGood, error);
@@ -158,7 +158,7 @@ void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
 void SavedStore::restore(std::chrono::milliseconds wait) {
   state_ = State::Damaged;
   SaveReading lastGood{{Kind::Damaged, ""}, {}};
-  if (isThere(kLastGood)) lastGood = inspectSaveFile(folder_ / kLastGood, wait);
+  if (isThere(kLastGood)) lastGood = inspect(folder_, kLastGood, wait);
   if (lastGood.outcome.kind != Kind::Damaged && !lastGood.outcome) {
     stopOn(kLastGood, lastGood.outcome);
   }
@@ -214,9 +214,9 @@ SaveOutcome SavedStore::hold() {
 // A folder is this copy's to save in where it holds no save, or this copy's own save, such as the
 // folder moved whole to another disk. A save there that cannot be read just now is neither taken
 // nor given up on: it is judged again at the next write.
-SaveFolder::Verdict SavedStore::judge(const SaveFolder& folder) const {
+SaveFolder::Verdict SavedStore::judge(const SaveFolder& folder) {
   if (folder.entry(kSave) == Entry::None) return {};
-  SaveReading save = inspectSaveFile(folder / kSave, kWriteWait);
+  SaveReading save = inspect(folder, kSave, kWriteWait);
   switch (save.outcome.kind) {
     case Kind::Done: break;
     case Kind::Busy: return {Hold::Unreachable, "another program is using it"};
@@ -231,6 +231,22 @@ SaveFolder::Verdict SavedStore::judge(const SaveFolder& folder) const {
   const Whose whose = whoseFile(found, writes_.last, writes_.tried, writes_.writer);
   if (whose.verdict == Whose::Verdict::Anothers) return {Hold::Lost, whose.found};
   return {};
+}
+
+// A save read, with what became of a journal beside it that was left by a write into another
+// file: SQLite would have played it into this one.
+SaveReading SavedStore::inspect(const SaveFolder& folder, std::string_view name,
+                                std::chrono::milliseconds wait) {
+  SaveReading reading = inspectSaveFile(folder / name, wait);
+  if (!reading.journalSetAside.empty()) {
+    notices_.emplace_back("A journal of a write that was cut off, " + saved_files::journalOf(name) +
+                          ", was beside " + std::string(name) +
+                          ", but it was left by a write into another file, such as before a "
+                          "backup was put in its place. It has been set aside as " +
+                          reading.journalSetAside + ", and " + std::string(name) +
+                          " is read as it is.");
+  }
+  return reading;
 }
 
 // For the rest of the run, and told once. What stands at the path is not this copy's to lock.

@@ -53,7 +53,9 @@ class SavedStore : public engine::Store {
   SaveOutcome writeInPlace();
   SaveOutcome setAsideDamaged();
   SaveOutcome writeAnew(const Replacing& replacing);
-  SaveFolder::Verdict judge(const SaveFolder& folder) const;
+  SaveFolder::Verdict judge(const SaveFolder& folder);
+  SaveReading inspect(const SaveFolder& folder, std::string_view name,
+                      std::chrono::milliseconds wait);
   void giveUp(const SaveOutcome& outcome);
   void tellOfFailure(const SaveOutcome& outcome);
 

@@ -131,6 +131,8 @@ int syncFolder(const fs::path& folder) {
   return fsync(handle.get()) == 0 ? 0 : errno;
 }
 
+int renameToFree(const fs::path& from, const fs::path& to) { return renameOverNothing(from, to); }
+
 int putInPlace(const fs::path& draft, const fs::path& file, const Replacing& replacing,
                fs::path (*journalOf)(const fs::path&)) {
   JournalAside journal(journalOf(file));

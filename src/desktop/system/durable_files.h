@@ -42,6 +42,10 @@ int putInPlace(const std::filesystem::path& draft, const std::filesystem::path& 
                const Replacing& replacing,
                std::filesystem::path (*journalOf)(const std::filesystem::path&));
 
+// Gives a file a name that nothing stands at: EEXIST where something does, else 0 or the system's
+// error number.
+int renameToFree(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Puts a file of these bytes in the place of `file`, whole or not at all: written beside it,
 // synced, renamed over it and its folder synced. The system's error number where it failed.
 int replaceFile(const std::filesystem::path& file, std::string_view bytes);

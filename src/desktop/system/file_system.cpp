@@ -72,6 +72,35 @@ Handle openFileToLock(const fs::path& file) {
 
 Handle duplicate(int handle) { return Handle(fcntl(handle, F_DUPFD_CLOEXEC, 0)); }
 
+std::optional<std::string> readAt(int handle, std::uint64_t offset, std::size_t size) {
+  std::string bytes(size, '\0');
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t read = pread(handle, bytes.data() + got, size - got, offset + got);
+    if (read == 0) break;
+    if (read < 0 && errno != EINTR) return std::nullopt;
+    if (read > 0) got += static_cast<std::size_t>(read);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+std::optional<std::uint64_t> sizeOf(int handle) {
+  struct stat status {};
+  if (fstat(handle, &status) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(status.st_size);
+}
+
+int shareBytes(int handle, off_t start, off_t length) {
+  struct flock lock {};
+  lock.l_type = F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = start;
+  lock.l_len = length;
+  if (fcntl(handle, F_SETLK, &lock) == 0) return 0;
+  return errno == EACCES ? EAGAIN : errno;
+}
+
 int lockAlone(int handle) { return flock(handle, LOCK_EX | LOCK_NB) == 0 ? 0 : errno; }
 
 int copyFile(const fs::path& from, const fs::path& to) {

@@ -7,7 +7,9 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
@@ -47,6 +49,16 @@ Handle openIn(int folder, const char* name, int flags);
 // A file, to be read and never waited on; an invalid handle where it is not a file.
 Handle openFileToLock(const fs::path& file);
 Handle duplicate(int handle);
+// Up to `size` bytes from `offset`, fewer where the file ends first; nothing where the system
+// refuses the read.
+std::optional<std::string> readAt(int handle, std::uint64_t offset, std::size_t size);
+// Nothing where the system will not say.
+std::optional<std::uint64_t> sizeOf(int handle);
+// Takes a lock on the bytes from `start`, `length` long, that other readers may share and that
+// keeps every writer out, of the process's locks of that kind: 0, EAGAIN where another process
+// holds them for writing, or the system's error number. It goes with every handle of the process
+// on that file, at the first to be closed.
+int shareBytes(int handle, off_t start, off_t length);
 // Takes the lock that keeps every other holder out: 0, EWOULDBLOCK where another holds it, or the
 // system's error number.
 int lockAlone(int handle);
