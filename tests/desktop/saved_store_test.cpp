@@ -1153,6 +1153,41 @@ TEST(SavedStore, AJournalIsPlayedOnlyIntoTheFileItWasWrittenFor) {
   }
 }
 
+// A program that takes no lock, such as `cp`, copies a backup into the save's own file as a write
+// in place is being made: once its pages are written and before the commit ends it. The write is
+// never taken for saved: the file is judged as what it holds, and the backup is kept and told.
+TEST(SavedStore, ABackupCopiedIntoTheSaveAsItIsWrittenIsKeptAndTold) {
+  const ScratchFolder folder;
+  const fs::path save = folder.path() / "save.sqlite";
+  rig::Rig rig({.saveFolder = folder.path()});
+  rig.launch();
+  rig.set("TotalCoin", 1);
+  static std::string backup;
+  backup = ScratchFolder::bytesOf(save);
+  rig.set("TotalCoin", 2);
+
+  // At the commit, the emptying of the journal.
+  using Truncate = int (*)(int, off_t);
+  static const Truncate system = ftruncate;
+  static fs::path copiedInto;
+  copiedInto = save;
+  static const Truncate copying = [](int handle, off_t size) {
+    if (!copiedInto.empty()) {
+      std::ofstream(std::exchange(copiedInto, {}), std::ios::binary | std::ios::trunc) << backup;
+    }
+    return system(handle, size);
+  };
+  sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
+  vfs->xSetSystemCall(vfs, "ftruncate", reinterpret_cast<sqlite3_syscall_ptr>(copying));
+  rig.set("TotalCoin", 3);
+  vfs->xSetSystemCall(vfs, "ftruncate", nullptr);
+  ASSERT_TRUE(copiedInto.empty());
+  EXPECT_FALSE(rig.store().isCommitted());
+  EXPECT_EQ(messagesAbout(rig, "an earlier copy of it, such as a backup"), 1);
+  EXPECT_EQ(messagesAbout(rig, "this copy saves nothing more"), 1);
+  EXPECT_EQ(ScratchFolder::bytesOf(save), backup);
+}
+
 // One folder seen through two mounts that pass no locks between them, as two machines see a share
 // that keeps none: both copies start, and the one that finds the other's writes saves no more.
 TEST(SavedStore, OnAShareWithoutLocksNoCopyWritesOverAnothersProgress) {

@@ -386,6 +386,29 @@ SaveOutcome writeNew(const Database& database, const fs::path& file, const Saved
 
 fs::path journalPathOf(const fs::path& file) { return saved_files::journalOf(file.string()); }
 
+// A commit read back from the file as it now stands: a program that takes no lock, such as a copy
+// made into the file as the write was made, may have written over it. `Replaced` where the file
+// holds something else, to be judged as what it is.
+SaveOutcome readBack(const fs::path& file, const SavedValues& all, const SaveMark& mark) {
+  const Database database = open(file, SQLITE_OPEN_READONLY, kWriteWait);
+  if (sqlite3_errcode(database.get()) != SQLITE_OK) return outcomeOf(database, file);
+  const Statement seal = prepare(database, "SELECT value FROM checksum");
+  const bool isSealed = seal && sqlite3_step(seal.get()) == SQLITE_ROW;
+  const std::optional<SavedValues> values = isSealed ? entriesOf(database) : std::nullopt;
+  const std::optional<StoredMark> stored = values ? markOf(database) : std::nullopt;
+  if (!stored) {
+    const SaveOutcome outcome = outcomeOf(database, file);
+    return outcome || outcome.kind == Kind::Damaged ? SaveOutcome{Kind::Replaced, ""} : outcome;
+  }
+  const StoredMark written =
+      mark.identity.empty() ? StoredMark{} : StoredMark{StoredMark::State::Sound, mark};
+  if (sqlite3_column_int64(seal.get(), 0) != checksum(all) || *values != all ||
+      *stored != written) {
+    return {Kind::Replaced, ""};
+  }
+  return {};
+}
+
 SaveReading readChecked(const fs::path& file, std::chrono::milliseconds wait) {
   // Writable, so that a transaction cut off by a crash can be rolled back.
   const Database database = open(file, SQLITE_OPEN_READWRITE, wait);
@@ -451,7 +474,7 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all, const 
   if (const int refusal = syncFolder(file.parent_path()); refusal != 0) {
     return {Kind::Unreadable, systemReason(refusal)};
   }
-  return {};
+  return readBack(file, all, mark);
 }
 
 // With the file locked, it must still be the one opened and this copy's as `whoseFile` tells. A
@@ -486,6 +509,7 @@ SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& all, SaveWri
   writes.tried = Written{{StoredMark::State::Sound, next}, all};
   if (!execute(database, "COMMIT")) return refusedWrite(database, file);
   if (identityAt(file, true) != opened) return {Kind::Replaced, ""};
+  if (SaveOutcome held = readBack(file, all, next); !held) return held;
   writes.last = *std::exchange(writes.tried, std::nullopt);
   return {};
 }
