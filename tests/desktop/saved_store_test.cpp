@@ -1346,6 +1346,45 @@ TEST(SavedStore, ItsOwnFolderTakenAwayAndPutBackIsStillItsOwn) {
   EXPECT_EQ(messagesAbout(rig, "saves nothing more"), 0);
 }
 
+// A save damaged as the game runs is set aside, but its new file cannot be made, as the disk is
+// full. A backup copied over it then goes into the same file, which is no longer the damaged one:
+// it is kept, and told.
+TEST(SavedStore, ABackupCopiedOverADamagedSaveBeingSetAsideIsKeptAndTold) {
+  const ScratchFolder folder;
+  rig::Rig rig({.saveFolder = folder.path()});
+  rig.launch();
+  rig.set("TotalCoin", 1);
+  const std::string backup = folder.read("save.sqlite");
+  rig.set("TotalCoin", 2);
+  folder.write("save.sqlite", "damaged as the game ran");
+  {
+    using Open = int (*)(const char*, int, int);
+    static const Open system = [](const char* file, int flags, int mode) {
+      return open(file, flags, mode);
+    };
+    static const Open full = [](const char* file, int flags, int mode) {
+      if (std::string_view(file).ends_with(".new")) {
+        errno = ENOSPC;
+        return -1;
+      }
+      return system(file, flags, mode);
+    };
+    sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
+    vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(full));
+    rig.set("TotalCoin", 3);
+    vfs->xSetSystemCall(vfs, "open", nullptr);
+  }
+  EXPECT_EQ(folder.read("damaged-1.sqlite"), "damaged as the game ran");
+  EXPECT_EQ(messagesAbout(rig, "the disk is full"), 1);
+  EXPECT_FALSE(rig.store().isCommitted());
+
+  folder.write("save.sqlite", backup);
+  rig.set("TotalCoin", 4);
+  EXPECT_EQ(folder.read("save.sqlite"), backup);
+  EXPECT_EQ(messagesAbout(rig, "an earlier copy of it, such as a backup"), 1);
+  EXPECT_EQ(messagesAbout(rig, "this copy saves nothing more"), 1);
+}
+
 // The game's own loops that write a file take a write that takes nothing for a full disk: the
 // frame goes on, and the player is told.
 TEST(SavedStore, AWriteThatTakesNothingIsAFullDiskNotAFrozenGame) {

@@ -301,14 +301,18 @@ SaveOutcome SavedStore::writeOnce() {
 }
 
 // No file is taken for what this copy left there, but by what it is: what stands at the path now
-// decides between writing anew and writing in place.
+// decides between writing anew and writing in place. The damaged file is known as it stood when it
+// was found so: a backup copied into it since is no longer that file, but judged as what it is.
 SaveOutcome SavedStore::look() {
-  const std::optional<FileIdentity> standing = identityAt(folder_ / kSave, false);
+  const std::optional<FileVersion> standing = versionAt(folder_ / kSave);
+  const bool isWrittenInto = setAsideFrom_ && standing != setAsideFrom_;
   if (!standing) {
     if (errno != ENOENT) return {Kind::Unreadable, systemReason(errno)};
     state_ = State::Absent;
-  } else if (state_ == State::Absent || (state_ == State::SetAside && standing != setAsideFrom_)) {
+  } else if (state_ == State::Absent ||
+             ((state_ == State::SetAside || state_ == State::Damaged) && isWrittenInto)) {
     state_ = State::Standing;
+    setAsideFrom_.reset();
   } else if (state_ == State::Damaged) {
     setAsideFrom_ = standing;
   }
@@ -330,7 +334,7 @@ SaveOutcome SavedStore::writeInPlace() {
   // Damaged as the game runs: set aside like a file found so at the start, and told.
   state_ = State::Damaged;
   isDamagedInPlay_ = true;
-  setAsideFrom_ = identityAt(folder_ / kSave, false);
+  setAsideFrom_ = versionAt(folder_ / kSave);
   return setAsideDamaged();
 }
 
@@ -342,13 +346,15 @@ SaveOutcome SavedStore::setAsideDamaged() {
     return {Kind::Unreadable, "it is damaged and cannot be set aside: " +
                                   (why.empty() ? systemReason(refusal) : why)};
   }
+  state_ = State::SetAside;
+  const SaveOutcome outcome = writeAnew({Replacing::What::That, *setAsideFrom_});
+  // Saved afresh only where it is; else the failure is told after it.
   if (std::exchange(isDamagedInPlay_, false)) {
     notices_.emplace_back(
         "Your saved game was damaged as the game ran, and has been set aside as " + setAside_ +
-        ". Your progress is saved afresh.");
+        (outcome ? ". Your progress is saved afresh." : "."));
   }
-  state_ = State::SetAside;
-  return writeAnew({Replacing::What::That, *setAsideFrom_});
+  return outcome;
 }
 
 // A new file, in the place of nothing or of the damaged file set aside, never of what has come

@@ -61,8 +61,8 @@ class SavedStore : public engine::Store {
 
   SaveFolder folder_;
   State state_ = State::Absent;
-  std::string setAside_;                      // Where the damaged save went, once it has.
-  std::optional<FileIdentity> setAsideFrom_;  // The damaged file, still at the path.
+  std::string setAside_;                     // Where the damaged save went, once it has.
+  std::optional<FileVersion> setAsideFrom_;  // The damaged file, as it stands at the path.
   bool isDamagedInPlay_ = false;
   bool isHeldByAnother_ = false;
   SavedValues committed_;

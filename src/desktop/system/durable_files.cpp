@@ -28,7 +28,7 @@ int refusalToReplace(const fs::path& name, const Replacing& replacing) {
       if (S_ISREG(status.st_mode) && status.st_nlink == 1) return 0;
       break;
     case Replacing::What::That:
-      if (FileIdentity{status.st_dev, status.st_ino} == replacing.that) return 0;
+      if (versionOf(status) == replacing.that) return 0;
       break;
   }
   return EEXIST;
