@@ -100,16 +100,21 @@ TEST(KilledGame, LeavesTheSaveAsBeforeOrAsAfterWhatItWasDoing) {
   static engine::Random random(1);
   Saves saves{startingSave()};
   const auto start = std::chrono::steady_clock::now();
+  SavedValues lastGood;
   {
     const ScratchFolder folder;
     prepare(folder, saves.front());
     play(folder, [&](const SavedValues& save) { saves.push_back(save); });
+    lastGood = readSaveFile(folder.path() / "last-good.sqlite").value_or(SavedValues{});
   }
   const auto duration = std::chrono::steady_clock::now() - start;
   std::ranges::for_each(saves, expectBooksToBalance);
   ASSERT_THAT(saves.back(), testing::IsSupersetOf({testing::Pair("KeyCollection", kLevels),
                                                    testing::Pair("TotalAddCustomerBooster", 9)}));
   ASSERT_TRUE(hasUpgradedNoodles(saves.back()));
+  // Renewed at the last win, though not since.
+  ASSERT_EQ(lastGood[game::completionKey(kLevels, 1)], 1);
+  ASSERT_NE(lastGood, saves.back());
 
   auto* reached = static_cast<std::atomic<std::size_t>*>(mmap(
       nullptr, sizeof(std::size_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));

@@ -156,6 +156,35 @@ TEST(SavedStore, ADamagedFileIsSetAsideAndTheLastGoodCopyTakesItsPlace) {
   }
 }
 
+// The last good copy is renewed at each round won for the first time, from the save as written,
+// so that a save damaged later costs no more than the play since; other writes leave it as it
+// was at the start.
+TEST(SavedStore, TheLastGoodCopyIsRenewedAtEachRoundWon) {
+  struct Case {
+    const char* key;
+    bool isPointOfProgress;
+  };
+  for (const Case& one :
+       {Case{"KD_Level_12_3", true}, Case{"KD_Level_Open", false}, Case{"KD_Level_12_x", false}}) {
+    SCOPED_TRACE(one.key);
+    const ScratchFolder folder;
+    SavedValues atTheStart;
+    {
+      rig::Rig rig({.saveFolder = folder.path()});
+      rig.launch();
+      atTheStart = rig.store().values();
+      rig.set("TotalCoin", 2);
+      rig.set(one.key, 1);
+      rig.set("TotalCoin", 3);
+    }
+    folder.write("save.sqlite", "damaged");
+    rig::Rig rig({.saveFolder = folder.path()});
+    rig.launch();
+    EXPECT_EQ(rig.get("TotalCoin"), one.isPointOfProgress ? 2 : atTheStart["TotalCoin"]);
+    EXPECT_EQ(rig.get(one.key), one.isPointOfProgress ? 1 : atTheStart[one.key]);
+  }
+}
+
 TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
   using namespace std::chrono_literals;
   const std::pair<std::function<std::shared_ptr<void>(const ScratchFolder&)>, std::string>

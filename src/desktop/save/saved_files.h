@@ -10,7 +10,8 @@
 namespace desktop::saved_files {
 
 inline constexpr std::string_view kSave = "save.sqlite";
-// A copy of the save as it was at the start, to take its place where it is damaged or missing.
+// A copy of the save as it was at the start and at each round won since, to take its place where
+// it is damaged or missing.
 inline constexpr std::string_view kLastGood = "last-good.sqlite";
 
 // SQLite's own name for the journal that it keeps beside a file during a transaction.

@@ -25,6 +25,24 @@ using Hold = SaveFolder::Hold;
 const std::string kSave(saved_files::kSave);
 const std::string kLastGood(saved_files::kLastGood);
 
+// Whether the changes win a round for the first time, a point of the player's progress: the game
+// keeps each round won as KD_Level_<level>_<round>.
+bool isPointOfProgress(const SavedValues& changes) {
+  constexpr std::string_view kRoundWon = "KD_Level_";
+  return std::ranges::any_of(changes, [&](const auto& change) {
+    const auto& [key, value] = change;
+    if (value == 0 || !key.starts_with(kRoundWon)) return false;
+    const std::string_view numbers = std::string_view(key).substr(kRoundWon.size());
+    const std::size_t between = numbers.find('_');
+    const auto isNumber = [](std::string_view part) {
+      return !part.empty() &&
+             std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return between != std::string_view::npos && isNumber(numbers.substr(0, between)) &&
+           isNumber(numbers.substr(between + 1));
+  });
+}
+
 // SQLite may still have rolled back a write that a crash cut off, which is no change to the game.
 constexpr const char* kLeftAlone = ". It has been neither set aside nor replaced.";
 
@@ -121,13 +139,24 @@ void SavedStore::keepLastGood() {
                       mark.state == StoredMark::State::Sound ? mark.mark : SaveMark{});
   // A link that came in its place as it was written.
   if (outcome.kind == Kind::Replaced) isLastGoodLinked_ = true;
+  if (outcome) hasToldOfLastGood_ = false;
   if (outcome || hasToldOfFailure_ || isLastGoodLinked_) return;
   if (outcome.kind == Kind::Full || outcome.kind == Kind::Exhausted) {
     tellOfFailure(outcome);
     return;
   }
+  if (std::exchange(hasToldOfLastGood_, true)) return;
   notices_.emplace_back(std::string("No last good copy of your saved game can be kept in ") +
                         kLastGood + ": " + outcome.reason + ". Your progress itself is saved.");
+}
+
+// At a point of progress, from the save as it now checks sound, where it holds what this copy
+// wrote last: a save damaged later then costs no more than the play since.
+void SavedStore::renewLastGood() {
+  if (isLastGoodLinked_ || state_ != State::Standing) return;
+  const SaveReading save = inspect(folder_, kSave, kWriteWait);
+  if (!save.outcome || save.values != committed_ || save.mark != writes_.last.mark) return;
+  keepLastGood();
 }
 
 // The save is gone, by hand or by a tool, and its last good copy is all that is left of it.
@@ -388,6 +417,7 @@ bool SavedStore::persist(const SavedValues& changes) {
   if (std::exchange(hasToldOfFailure_, false)) {
     notices_.push_back({"Your progress has been saved again.", true});
   }
+  if (isPointOfProgress(changes)) renewLastGood();
   return true;
 }
 

@@ -43,6 +43,7 @@ class SavedStore : public engine::Store {
   std::string whyUnwritable(bool isReadOnly) const;
   void startOn(SaveReading save);
   void keepLastGood();
+  void renewLastGood();
   void restore(std::chrono::milliseconds wait);
   void bringBackLastGood(std::chrono::milliseconds wait);
   std::string setAside(std::string_view damaged, int& error);
@@ -80,6 +81,7 @@ class SavedStore : public engine::Store {
   // Once another copy or save has taken the save's place: why this copy saves no more.
   std::optional<SaveOutcome> givenUp_;
   bool hasToldOfFailure_ = false;
+  bool hasToldOfLastGood_ = false;  // That no last good copy can be kept, until one is.
 };
 
 }  // namespace desktop
