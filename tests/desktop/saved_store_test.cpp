@@ -1453,6 +1453,32 @@ TEST(SavedStore, AFolderWhoseHandleWentStaleIsMadeAgainAndSavedIn) {
   EXPECT_EQ(messagesAbout(rig, "saved"), 0);
 }
 
+// Shares whose file systems rename nothing in one step without replacing: one that keeps a file's
+// attributes for a second, whose link count then lags the link and unlink that put the last good
+// copy in place, and one without hard links too, as a disk formatted for another system. On both
+// the game saves, starts again at once on its own last good copy, and falls back on it.
+TEST(SavedStore, SavesOnASharesFileSystemThatRenamesNothingWithoutReplacing) {
+  using Kind = MirrorMount::Kind;
+  for (const Kind kind : {Kind::Cached, Kind::Fat}) {
+    SCOPED_TRACE(kind == Kind::Cached ? "attributes cached" : "no hard links");
+    const ScratchFolder scratch;
+    const fs::path share = scratch.path() / "share";
+    fs::create_directory(share);
+    const MirrorMount mount(share, scratch.path() / "mount", kind);
+    if (!mount.problem().empty()) GTEST_SKIP() << mount.problem();
+    const fs::path folder = mount.path() / "brackmoor";
+    // Each start well within the second that the attributes are kept.
+    for (const int coins : {5, 6}) {
+      SavedStore store(folder);
+      commit(store, "TotalCoin", coins);
+      EXPECT_TRUE(store.isCommitted());
+    }
+    EXPECT_EQ(savedCoins(share / "brackmoor"), 6);
+    std::ofstream(share / "brackmoor" / "save.sqlite") << "damaged";
+    EXPECT_EQ(SavedStore(folder).readInt("TotalCoin"), 5);
+  }
+}
+
 // Folders whose saves are links to one file meet on that file, at the start or as a copy runs.
 TEST(SavedStore, CopiesWhoseSavesLinkToOneFileMeetOnIt) {
   using testing::HasSubstr;

@@ -35,13 +35,21 @@ int refusalToReplace(const fs::path& name, const Replacing& replacing) {
 }
 
 // Where the file system cannot rename so, a second name is made and the first removed: the name
-// is still taken only where it is free.
+// is still taken only where it is free. Where it has no second names either, as a disk formatted
+// for another system, it is looked at and renamed to: only the lock that the game holds on its
+// folder then keeps another copy from coming to the name in between.
 int renameOverNothing(const fs::path& from, const fs::path& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
-  if (link(from.c_str(), to.c_str()) != 0) return errno;
-  unlink(from.c_str());
-  return 0;
+  if (link(from.c_str(), to.c_str()) == 0) {
+    unlink(from.c_str());
+    return 0;
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+  struct stat status {};
+  if (lstat(to.c_str(), &status) == 0) return EEXIST;
+  if (errno != ENOENT) return errno;
+  return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 // Where the file system cannot exchange two names, what stands at the name is moved aside in one
