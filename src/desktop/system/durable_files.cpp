@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "desktop/system/file_system.h"
 #include "desktop/system/handle.h"
 
 namespace desktop {
@@ -25,7 +26,7 @@ int refusalToReplace(const fs::path& name, const Replacing& replacing) {
     case Replacing::What::Nothing: break;
     case Replacing::What::AFile:
       if (S_ISDIR(status.st_mode)) return EISDIR;
-      if (S_ISREG(status.st_mode) && status.st_nlink == 1) return 0;
+      if (S_ISREG(status.st_mode) && !files::hasOtherNames(name, status)) return 0;
       break;
     case Replacing::What::That:
       if (versionOf(status) == replacing.that) return 0;

@@ -22,16 +22,17 @@ Entry entryAt(const fs::path& name, Names names) {
   if (lstat(name.c_str(), &status) != 0) return Entry::None;
   if (S_ISLNK(status.st_mode)) return Entry::Link;
   if (!S_ISREG(status.st_mode)) return Entry::Other;
-  if (names == Names::One || status.st_nlink == 1) return Entry::File;
-  // A share may keep a count from before a name was removed, as just after a link and an unlink
-  // that put a file in its place: the count is asked of the share itself.
+  return names == Names::Count && hasOtherNames(name, status) ? Entry::Link : Entry::File;
+}
+
+// A share may keep a count from before a name was removed, as just after a link and an unlink
+// that put a file in its place: a count above one is asked of the share itself.
+bool hasOtherNames(const fs::path& name, const struct stat& status) {
+  if (status.st_nlink <= 1) return false;
   struct statx fresh {};
-  if (statx(AT_FDCWD, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_NLINK,
-            &fresh) == 0 &&
-      (fresh.stx_mask & STATX_NLINK) != 0 && fresh.stx_nlink == 1) {
-    return Entry::File;
-  }
-  return Entry::Link;
+  return statx(AT_FDCWD, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_NLINK,
+               &fresh) != 0 ||
+         (fresh.stx_mask & STATX_NLINK) == 0 || fresh.stx_nlink > 1;
 }
 
 int fileAt(const fs::path& name) {

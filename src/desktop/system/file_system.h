@@ -4,6 +4,7 @@
 // rules of whose the file is decide above it, and never ask the system themselves.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -25,6 +26,8 @@ namespace fs = std::filesystem;
 enum class Entry { None, File, Link, Other };
 enum class Names { Count, One };
 Entry entryAt(const fs::path& name, Names names = Names::Count);
+// Whether the file that `status` tells of, at the name, not followed, has names other than that.
+bool hasOtherNames(const fs::path& name, const struct stat& status);
 
 // 0 where the name leads to a file, the system's error number where it leads nowhere, and
 // ENODEV where it leads to something else: a folder, a pipe, a device.
