@@ -65,10 +65,11 @@ JournalFit journalFit(const ReadAt& journal, std::uint64_t journalSize, const Re
   if (!header) return JournalFit::Unplayed;  // Cut off before its header was whole.
   const std::string firstPage = file(0, kHeaderSize);
   std::uint32_t pageSize = header->pageSize;
+  // None in the journal is the file's own, where 1 stands for the largest.
   if (pageSize == 0 && firstPage.size() == kHeaderSize) {
     pageSize = (firstPage[kPageSizeAt] & 0xff) << 8 | (firstPage[kPageSizeAt + 1] & 0xff);
+    if (pageSize == 1) pageSize = 65536;
   }
-  if (pageSize == 1) pageSize = 65536;
   if (!isPowerOfTwoWithin(pageSize, 512, 65536) ||
       !isPowerOfTwoWithin(header->sectorSize, 32, 65536)) {
     return JournalFit::Anothers;
@@ -84,17 +85,19 @@ JournalFit journalFit(const ReadAt& journal, std::uint64_t journalSize, const Re
   bool changesNothing = fileSize == std::uint64_t{first.originalPages} * pageSize;
   std::optional<std::string> firstPageBefore;
   const std::uint64_t recordSize = std::uint64_t{pageSize} + 8;
-  for (std::uint64_t at = 0; header;) {
+  // SQLite plays up to the first record cut short or whose sum fails, and no further.
+  bool isEnded = false;
+  for (std::uint64_t at = 0; header && !isEnded;) {
     std::uint64_t records = header->records;
     at += first.sectorSize;
     if (records == kCountFromSize) records = journalSize > at ? (journalSize - at) / recordSize : 0;
-    for (std::uint64_t n = 0; n < records; ++n, at += recordSize) {
+    for (std::uint64_t n = 0; n < records && !isEnded; ++n, at += recordSize) {
       const std::string record = journal(at, recordSize);
-      if (record.size() < recordSize) break;
       const std::uint32_t page = numberAt(record, 0);
-      const std::string bytes = record.substr(4, pageSize);
-      if (page == 0 || numberAt(record, 4 + pageSize) != sumOf(bytes, header->number)) break;
-      if (page > first.originalPages) continue;
+      const std::string bytes = record.substr(std::min<std::size_t>(4, record.size()), pageSize);
+      isEnded = record.size() < recordSize || page == 0 ||
+                numberAt(record, 4 + pageSize) != sumOf(bytes, header->number);
+      if (isEnded || page > first.originalPages) continue;
       if (page == 1 && !firstPageBefore) firstPageBefore = bytes;
       if (file(std::uint64_t{page - 1} * pageSize, pageSize) != bytes) changesNothing = false;
     }
