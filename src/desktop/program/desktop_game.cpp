@@ -100,7 +100,9 @@ void DesktopGame::runFrame(double seconds) {
   director_.advance(seconds);
   store_.tellPlayer();
   host_.tellPlayer();
-  if (!unkeptPlace_.empty()) engine::showNotice(std::exchange(unkeptPlace_, ""), "Window size");
+  if (!unkeptPlace_.empty() && !std::exchange(isUnkeptPlaceShown_, true)) {
+    engine::showNotice(unkeptPlace_, "Window size");
+  }
   painter_.paint(director_.drawings());
 }
 
