@@ -19,6 +19,7 @@
 #include "desktop/system/system_refusals.h"
 #include "desktop/x11/deep_colour_frame.h"
 #include "desktop/x11/drawable_visual.h"
+#include "desktop/x11/lost_display.h"
 #include "engine/fault.h"
 
 namespace desktop {
@@ -143,6 +144,7 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
                                    SDL_WINDOWPOS_CENTERED, place_.width, place_.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                        (place_.isMaximised ? SDL_WINDOW_MAXIMIZED : 0)));
+    if (window_) whenTheWindowIsGone(*window_);
     if (window_ && usesGpu) {
       renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
       if (renderer_) SDL_RenderSetVSync(renderer_.get(), true);
