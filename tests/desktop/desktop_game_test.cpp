@@ -73,8 +73,9 @@ TEST(DesktopGameWindow, ARememberedWindowLargerThanTheScreenOpensAndIsKeptWithin
     DesktopGame game{rig::resourceFolder(), save.path(), config.path()};
     game.runFrame(engine::Director::kTick);
   }
-  EXPECT_EQ(config.read("window"),
-            "width 1024\nheight 768\nmaximised 0\nlast-width 1024\nlast-height 768\n");
+  EXPECT_EQ(
+      config.read("window"),
+      "width 1024\nheight 768\nmaximised 0\nlast-width 1024\nlast-height 768\nfullscreen 0\n");
 }
 
 // Eyes on the game in the window, whose frames pass as they are run.

@@ -79,7 +79,23 @@ class RunningGame {
   explicit RunningGame(const std::filesystem::path& home,
                        const std::function<void()>& beforeStart = {}, int depth = 24,
                        const std::vector<std::string>& serverOptions = {})
-      : display_(depth, serverOptions) {
+      : display_(std::in_place, depth, serverOptions) {
+    start(home, beforeStart);
+  }
+  // On an X server that outlives it, as a window manager does, for one start after another.
+  RunningGame(const std::filesystem::path& home, const VirtualDisplay&) { start(home, {}); }
+  RunningGame(const RunningGame&) = delete;
+  RunningGame& operator=(const RunningGame&) = delete;
+  ~RunningGame() {
+    for (const pid_t left : descendants_) {
+      if (isAlive(left)) ::kill(left, SIGKILL);
+    }
+    endProcess(program_, SIGKILL);
+    if (screen_) XCloseDisplay(screen_);
+  }
+
+ private:
+  void start(const std::filesystem::path& home, const std::function<void()>& beforeStart) {
     XSetErrorHandler(ignoreError);
     screen_ = XOpenDisplay(nullptr);
     program_ = fork();
@@ -99,16 +115,8 @@ class RunningGame {
       _exit(EXIT_FAILURE);
     }
   }
-  RunningGame(const RunningGame&) = delete;
-  RunningGame& operator=(const RunningGame&) = delete;
-  ~RunningGame() {
-    for (const pid_t left : descendants_) {
-      if (isAlive(left)) ::kill(left, SIGKILL);
-    }
-    endProcess(program_, SIGKILL);
-    if (screen_) XCloseDisplay(screen_);
-  }
 
+ public:
   bool hasStarted() const { return screen_ && program_ > 0; }
   pid_t process() const { return program_; }
 
@@ -150,7 +158,7 @@ class RunningGame {
   // The X server goes away, as at the end of a session; this process lets go of it first.
   void loseTheDisplay() {
     if (screen_) XCloseDisplay(std::exchange(screen_, nullptr));
-    display_.end();
+    if (display_) display_->end();
   }
 
   // Whether the window shows anything but black, within ten seconds.
@@ -181,25 +189,32 @@ class RunningGame {
   const std::vector<pid_t>& descendants() const { return descendants_; }
 
  private:
-  // The last of the windows shown that SDL names as the game asks, of that type where one is given.
-  std::optional<::Window> shown(const char* type) const {
+  // The last of the windows shown that SDL names as the game asks, of that type where one is given:
+  // on the screen, or within a window manager's frame.
+  std::optional<::Window> shown(const char* type, ::Window under = 0) const {
     if (!screen_) return {};
     ::Window root = 0;
     ::Window parent = 0;
     ::Window* windows = nullptr;
     unsigned count = 0;
     std::optional<::Window> found;
-    if (!XQueryTree(screen_, DefaultRootWindow(screen_), &root, &parent, &windows, &count)) {
+    if (!XQueryTree(screen_, under ? under : DefaultRootWindow(screen_), &root, &parent, &windows,
+                    &count)) {
       return found;
     }
     for (unsigned i = 0; i < count; ++i) {
       XWindowAttributes attributes{};
       XTextProperty name{};
-      if (XGetWindowAttributes(screen_, windows[i], &attributes) &&
-          attributes.map_state == IsViewable && XGetWMName(screen_, windows[i], &name) &&
+      if (!XGetWindowAttributes(screen_, windows[i], &attributes) ||
+          attributes.map_state != IsViewable) {
+        continue;
+      }
+      if (XGetWMName(screen_, windows[i], &name) &&
           std::string_view(reinterpret_cast<char*>(name.value), name.nitems) == "Brackmoor" &&
           (!type || isOfType(windows[i], type))) {
         found = windows[i];
+      } else {
+        if (const std::optional<::Window> framed = shown(type, windows[i])) found = framed;
       }
       if (name.value) XFree(name.value);
     }
@@ -228,7 +243,8 @@ class RunningGame {
   // A window may be gone between being listed and being asked about.
   static int ignoreError(::Display*, XErrorEvent*) { return 0; }
 
-  VirtualDisplay display_;
+  // Unless it runs on one that outlives it.
+  std::optional<VirtualDisplay> display_;
   ::Display* screen_ = nullptr;
   pid_t program_ = 0;
   std::vector<pid_t> descendants_;
