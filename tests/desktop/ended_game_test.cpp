@@ -39,7 +39,7 @@ TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
   };
   const auto loseTheDisplay = [](RunningGame& game, ::Window) { game.loseTheDisplay(); };
   const auto destroy = [](RunningGame& game, ::Window window) { game.destroy(window); };
-  // In the background the game asks nothing of its window, and finds it gone only by its end.
+  // In the background the game asks nothing of its window, and may find it gone only by its end.
   const auto destroyHidden = [](RunningGame& game, ::Window window) {
     game.hide(window);
     game.destroy(window);
