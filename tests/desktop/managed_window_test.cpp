@@ -176,11 +176,45 @@ std::string kept(std::pair<int, int> size, bool isMaximised) {
 
 // A restore from minimised once counted as an un-maximise: the window opened un-maximised at the
 // next start, though the window manager had shown it maximised to the end. Un-maximised after the
-// restore, it is un-maximised.
-TEST(ManagedWindow, MaximisedThenMinimisedAndRestoredItIsKeptMaximised) {
+// restore, it is un-maximised. And the game once read the state as SDL held it when it came to each
+// event, which had forgotten a maximise by the time it came to it where a minimise came with it.
+TEST(ManagedWindow, MaximisedThenMinimisedItIsKeptMaximisedTillItIsUnmaximised) {
   if (!hasOpenbox()) GTEST_SKIP() << "no window manager to ask (Debian package: openbox)";
-  for (const bool isUnmaximisedAfter : {false, true}) {
-    SCOPED_TRACE(isUnmaximisedAfter ? "un-maximised after" : "left maximised");
+  const auto maximised = [](const Asking& ask) {
+    ask.maximise();
+    return waitFor([&] { return ask.isMaximised() && ask.size() != kUsual; });
+  };
+  const auto minimisedAndRestored = [&](const Asking& ask) {
+    if (!maximised(ask)) return false;
+    ask.minimise();
+    if (!waitFor([&] { return !ask.isShown(); })) return false;
+    ask.restore();
+    return waitFor([&] { return ask.isShown(); }) && ask.isMaximised();
+  };
+  const struct {
+    const char* name;
+    // Each step waited for: false where one is not taken.
+    std::function<bool(const Asking&)> steps;
+    bool isKeptMaximised;
+  } cases[] = {
+      {"minimised and restored", minimisedAndRestored, true},
+      {"minimised and restored, then un-maximised",
+       [&](const Asking& ask) {
+         if (!minimisedAndRestored(ask)) return false;
+         ask.maximise(false);
+         return waitFor([&] { return !ask.isMaximised() && ask.size() == kUsual; });
+       },
+       false},
+      {"maximised and minimised at once",
+       [](const Asking& ask) {
+         ask.maximise();
+         ask.minimise();
+         return waitFor([&] { return ask.isMaximised() && !ask.isShown(); });
+       },
+       true},
+  };
+  for (const auto& [name, steps, isKeptMaximised] : cases) {
+    SCOPED_TRACE(name);
     const ScratchFolder home;
     RunningGame game(home.path());
     ASSERT_TRUE(game.hasStarted());
@@ -189,38 +223,10 @@ TEST(ManagedWindow, MaximisedThenMinimisedAndRestoredItIsKeptMaximised) {
     const WindowManager manager;
     const Asking ask(window);
     ASSERT_TRUE(waitFor([&] { return ask.isManaged(); }));
-    ask.maximise();
-    ASSERT_TRUE(waitFor([&] { return ask.isMaximised() && ask.size() != kUsual; }));
-    ask.minimise();
-    ASSERT_TRUE(waitFor([&] { return !ask.isShown(); }));
-    ask.restore();
-    ASSERT_TRUE(waitFor([&] { return ask.isShown(); }));
-    ASSERT_TRUE(ask.isMaximised());
-    if (isUnmaximisedAfter) {
-      ask.maximise(false);
-      ASSERT_TRUE(waitFor([&] { return !ask.isMaximised() && ask.size() == kUsual; }));
-    }
+    ASSERT_TRUE(steps(ask));
     EXPECT_THAT(closedAndKept(game, window, home),
-                testing::StartsWith(kept(kUsual, !isUnmaximisedAfter)));
+                testing::StartsWith(kept(kUsual, isKeptMaximised)));
   }
-}
-
-// The game once read the state as SDL held it when it came to each event, which had forgotten the
-// maximise by then: the window opened un-maximised at the next start.
-TEST(ManagedWindow, MaximisedAndMinimisedAtOnceItIsKeptMaximised) {
-  if (!hasOpenbox()) GTEST_SKIP() << "no window manager to ask (Debian package: openbox)";
-  const ScratchFolder home;
-  RunningGame game(home.path());
-  ASSERT_TRUE(game.hasStarted());
-  ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
-  const ::Window window = *game.window();
-  const WindowManager manager;
-  const Asking ask(window);
-  ASSERT_TRUE(waitFor([&] { return ask.isManaged(); }));
-  ask.maximise();
-  ask.minimise();
-  ASSERT_TRUE(waitFor([&] { return ask.isMaximised() && !ask.isShown(); }));
-  EXPECT_THAT(closedAndKept(game, window, home), testing::StartsWith(kept(kUsual, true)));
 }
 
 // Closed full screen, it once opened as a plain window of the screen's size, and the size from
