@@ -21,6 +21,7 @@
 #include "virtual_display.h"
 
 // Last, as its macros would break the names of the others.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -134,6 +135,26 @@ class RunningGame {
     }
     if (windows) XFree(windows);
     return found;
+  }
+
+  // The message window, once it is the window shown: SDL makes it a dialog, and the game's own
+  // window a normal one.
+  std::optional<::Window> messageWindow() const {
+    const std::optional<::Window> shown = window();
+    if (!shown) return {};
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* value = nullptr;
+    const bool isDialog =
+        XGetWindowProperty(screen_, *shown, XInternAtom(screen_, "_NET_WM_WINDOW_TYPE", False), 0,
+                           1, False, XA_ATOM, &type, &format, &count, &left, &value) == Success &&
+        count == 1 &&
+        *reinterpret_cast<Atom*>(value) ==
+            XInternAtom(screen_, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    if (value) XFree(value);
+    return isDialog ? shown : std::nullopt;
   }
 
   // Waits for a window, and notes the processes that the game has started by then.

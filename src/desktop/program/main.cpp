@@ -161,6 +161,8 @@ class EndingSignals {
 }  // namespace
 
 int main(int /*argc*/, char** argv) {
+  // Before anything can throw.
+  std::set_terminate(endOnAnError);
   // Before anything opens a file.
   openTheStandardStreams();
   desktop::growHeapInHugePages();
@@ -169,7 +171,6 @@ int main(int /*argc*/, char** argv) {
   // A log into a pipe that is no longer read is dropped.
   std::signal(SIGPIPE, SIG_IGN);
   EndingSignals::start();
-  std::set_terminate(endOnAnError);
   try {
     desktop::DesktopGame(resourceFolder(argv[0]), desktop::userSaveFolder(),
                          desktop::userConfigFolder())
