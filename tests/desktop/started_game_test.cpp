@@ -159,12 +159,13 @@ TEST(StartedWithFewFiles, SaysThatTooManyFilesAreOpen) {
 
 // Under a limit on its address space, as `ulimit -v` sets, it once aborted as it grew its heap at
 // the start, leaving a core. Wherever it runs short, from its first steps to opening its window and
-// loading its screen, it says so and ends as on any other reason to stop.
+// loading its screen or going on, it says so and ends as on any other reason to stop, once its
+// message window is closed.
 TEST(StartedWithLittleAddressSpace, SaysThatThereIsNotEnoughMemory) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the address sanitizer takes more address space than any of these limits";
 #endif
-  for (const rlim_t kibibytes : {50'000, 60'000, 65'000, 70'000, 80'000}) {
+  for (const rlim_t kibibytes : {50'000, 60'000, 65'000, 70'000, 80'000, 100'000}) {
     SCOPED_TRACE(testing::Message() << kibibytes << " KiB");
     const ScratchFolder home;
     RunningGame game(home.path(), [kibibytes] {
