@@ -12,6 +12,7 @@
 
 #include "app/first_launch.h"
 #include "app/saved_game.h"
+#include "first_upgrade.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
 
@@ -30,8 +31,8 @@ void press(rig::Rig& rig, std::string_view picture) {
   rig.tap(picture);
 }
 
-// A level is won with one booster; it pays 8 coins, a gem and a key. The coins buy better noodles
-// for 200, and the gems boosters at 50 each.
+// A level is won with one booster; it pays 8 coins, a gem and a key. The coins buy better noodles,
+// the first upgrade, which the starting purse pays for, and the gems boosters at 50 each.
 void winAndBuy(rig::Rig& rig) {
   for (int level = 1; level <= kLevels; ++level) {
     rig.level(level, 1);
@@ -65,6 +66,7 @@ void play(const ScratchFolder& folder, const std::function<void(const SavedValue
 SavedValues startingSave() {
   rig::Rig rig;
   rig.launch();
+  rig.set("TotalCoin", firstUpgradesPrice());
   rig.set("FirstTimePA1", 1000);
   rig.set("InstantServeUnLock", true);
   rig.set("TotalInstaServeBooster", kLevels);
@@ -79,7 +81,7 @@ void prepare(const ScratchFolder& folder, const SavedValues& save) {
   replaceSaveFile(folder.path() / "save.sqlite", save);
 }
 
-// Whether the noodles' first upgrade, of 200 coins, has been bought.
+// Whether the noodles' first upgrade has been bought.
 bool hasUpgradedNoodles(SavedValues& save) {
   return save["Noodles_Coin"] != game::firstLaunchValue("Noodles_Coin");
 }
@@ -92,7 +94,8 @@ void expectBooksToBalance(SavedValues save) {
   EXPECT_EQ(save["KeyCollection"], wins);
   EXPECT_EQ(save["KD_Level_Open"], 1 + wins);
   const int pay = save["Pasta_Coin"] + 2;  // A tip of two coins comes with it.
-  EXPECT_EQ(save["TotalCoin"], 200 + pay * wins - (hasUpgradedNoodles(save) ? 200 : 0));
+  const int price = firstUpgradesPrice();
+  EXPECT_EQ(save["TotalCoin"], price + pay * wins - (hasUpgradedNoodles(save) ? price : 0));
   EXPECT_EQ(save["TotalRuby"], 1000 + wins - (save["TotalAddCustomerBooster"] - 3) * 50);
 }
 
