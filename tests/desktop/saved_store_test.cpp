@@ -595,6 +595,54 @@ fs::path anotherPlayersSave(const fs::path& folder, int coins) {
   return save;
 }
 
+// The older release's own writing, as it does on the other side of a share without locks: the
+// entries and their checksum, and the mark left as it stood.
+std::int64_t fnv1a(const std::string& text) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+  return static_cast<std::int64_t>(hash);
+}
+
+void writeAsTheOlderReleaseDoes(const fs::path& save, std::string_view key, int value) {
+  const std::optional<SavedValues> before = readSaveFile(save);
+  ASSERT_TRUE(before);
+  SavedValues after = *before;
+  after[std::string(key)] = value;
+  std::uint64_t sum = 0;
+  for (const auto& [name, number] : after) sum += fnv1a(name + '=' + std::to_string(number));
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+  const std::string sql = "BEGIN; REPLACE INTO entries VALUES('" + std::string(key) + "', " +
+                          std::to_string(value) +
+                          "); DELETE FROM checksum; INSERT INTO checksum "
+                          "VALUES(" +
+                          std::to_string(static_cast<std::int64_t>(sum)) + "); COMMIT";
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+// Runs SQL on the file as another program would, with the sum of the game's marks to hand as
+// fnv(text).
+void execute(const fs::path& save, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+  sqlite3_create_function(
+      database, "fnv", 1, SQLITE_UTF8, nullptr,
+      [](sqlite3_context* context, int, sqlite3_value** values) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+        sqlite3_result_int64(context, fnv1a(text ? text : ""));
+      },
+      nullptr, nullptr);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+// A file of another program's, with a table of its own.
+fs::path anotherProgramsFile(const fs::path& file) {
+  execute(file, "CREATE TABLE notes(text); INSERT INTO notes VALUES('kept')");
+  return file;
+}
+
 // The save is known by the mark it carries, not by where it lies: what another program puts in
 // its place as the game runs is never written over, and the game's own save is followed wherever
 // the player moves it.
@@ -641,6 +689,18 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
        "another saved game is in its place", After::AFailedFirstSave},
       {"an older version's save renamed over it", anOlderReleasesSaveRenamedOver,
        "another saved game is in its place"},
+      {"another program's file renamed over a new game's",
+       [&](auto& folder, auto&) {
+         fs::rename(anotherProgramsFile(folder.parent_path() / "notes.sqlite"), save(folder));
+         return save(folder);
+       },
+       "another program's file is in its place", After::AFailedFirstSave},
+      {"a link to an empty file in the place of a new game's",
+       [&](auto& folder, auto& elsewhere) {
+         std::ofstream{elsewhere / "empty"};
+         return linkedTo(folder, elsewhere / "empty");
+       },
+       "a link to another file is in its place", After::AFailedFirstSave},
       {"a link to another player's save",
        [&](auto& folder, auto& elsewhere) {
          return linkedTo(folder, anotherPlayersSave(elsewhere / "other", 777));
@@ -697,48 +757,6 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
   }
 }
 
-// The older release's own writing, as it does on the other side of a share without locks: the
-// entries and their checksum, and the mark left as it stood.
-std::int64_t fnv1a(const std::string& text) {
-  std::uint64_t hash = 0xcbf29ce484222325;
-  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
-  return static_cast<std::int64_t>(hash);
-}
-
-void writeAsTheOlderReleaseDoes(const fs::path& save, std::string_view key, int value) {
-  const std::optional<SavedValues> before = readSaveFile(save);
-  ASSERT_TRUE(before);
-  SavedValues after = *before;
-  after[std::string(key)] = value;
-  std::uint64_t sum = 0;
-  for (const auto& [name, number] : after) sum += fnv1a(name + '=' + std::to_string(number));
-  sqlite3* database = nullptr;
-  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
-  const std::string sql = "BEGIN; REPLACE INTO entries VALUES('" + std::string(key) + "', " +
-                          std::to_string(value) +
-                          "); DELETE FROM checksum; INSERT INTO checksum "
-                          "VALUES(" +
-                          std::to_string(static_cast<std::int64_t>(sum)) + "); COMMIT";
-  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(database);
-}
-
-// Runs SQL on the file as another program would, with the sum of the game's marks to hand as
-// fnv(text).
-void execute(const fs::path& save, const char* sql) {
-  sqlite3* database = nullptr;
-  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
-  sqlite3_create_function(
-      database, "fnv", 1, SQLITE_UTF8, nullptr,
-      [](sqlite3_context* context, int, sqlite3_value** values) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
-        sqlite3_result_int64(context, fnv1a(text ? text : ""));
-      },
-      nullptr, nullptr);
-  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(database);
-}
-
 // Only what this copy wrote last is its to write over. A copy of the save played on another
 // machine and brought back, a backup put back, or the save written by the older release, which
 // leaves the mark as it stood, is never written over, whatever its count: the game says what it
@@ -784,11 +802,17 @@ TEST(SavedStore, NothingButItsOwnLastWriteIsWrittenOver) {
        "another program, such as an older release of the game, has written in it"},
       {"another program's file renamed over it",
        [](rig::Rig&, const fs::path& save, const fs::path& elsewhere) {
-         execute(elsewhere / "notes.sqlite",
-                 "CREATE TABLE notes(text); INSERT INTO notes VALUES('kept')");
-         fs::rename(elsewhere / "notes.sqlite", save);
+         fs::rename(anotherProgramsFile(elsewhere / "notes.sqlite"), save);
        },
        "another program's file is in its place"},
+      {"a table of another program's added to it",
+       [](rig::Rig&, const fs::path& save, const fs::path&) { anotherProgramsFile(save); },
+       "another program has added tables of its own to it"},
+      {"a table of another program's, named as SQLite names its own, added to it",
+       [](rig::Rig&, const fs::path& save, const fs::path&) {
+         execute(save, "CREATE TABLE SQLiteNotes(text)");
+       },
+       "another program has added tables of its own to it"},
       {"its mark's table dropped",
        [](rig::Rig&, const fs::path& save, const fs::path&) { execute(save, "DROP TABLE mark"); },
        "the mark by which the game knows it has gone"},

@@ -66,19 +66,20 @@ SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
 
 constexpr const char* kReadOnly = "it or its folder can only be read";
 
-// What the system holds against writing the file, its journal or its folder.
 // Whether the file holds tables that the game does not make; nothing where that cannot be read.
+// Names are SQLite's, whatever their case, and only those that begin "sqlite_" are its own.
 std::optional<bool> holdsOtherTables(const Database& database) {
   const Statement row = prepare(database,
-                                "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name NOT IN "
-                                "('entries', 'checksum', 'mark') AND name NOT LIKE 'sqlite%' "
-                                "LIMIT 1");
+                                "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND lower(name) "
+                                "NOT IN ('entries', 'checksum', 'mark') AND name NOT LIKE "
+                                "'sqlite\\_%' ESCAPE '\\' LIMIT 1");
   if (!row) return std::nullopt;
   const int step = sqlite3_step(row.get());
   if (step != SQLITE_ROW && step != SQLITE_DONE) return std::nullopt;
   return step == SQLITE_ROW;
 }
 
+// What the system holds against writing the file, its journal or its folder.
 std::string unwritable(const fs::path& file) {
   return whyUnwritable(file, saved_files::kJournalEnding);
 }
