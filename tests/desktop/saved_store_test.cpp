@@ -94,6 +94,56 @@ class OtherProgram {
   pid_t child_ = -1;
 };
 
+namespace fs = std::filesystem;
+
+// The older release's own writing, as it does on the other side of a share without locks: the
+// entries and their checksum, and the mark left as it stood.
+std::int64_t fnv1a(const std::string& text) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+  return static_cast<std::int64_t>(hash);
+}
+
+void writeAsTheOlderReleaseDoes(const fs::path& save, std::string_view key, int value) {
+  const std::optional<SavedValues> before = readSaveFile(save);
+  ASSERT_TRUE(before);
+  SavedValues after = *before;
+  after[std::string(key)] = value;
+  std::uint64_t sum = 0;
+  for (const auto& [name, number] : after) sum += fnv1a(name + '=' + std::to_string(number));
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+  const std::string sql = "BEGIN; REPLACE INTO entries VALUES('" + std::string(key) + "', " +
+                          std::to_string(value) +
+                          "); DELETE FROM checksum; INSERT INTO checksum "
+                          "VALUES(" +
+                          std::to_string(static_cast<std::int64_t>(sum)) + "); COMMIT";
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+// Runs SQL on the file as another program would, with the sum of the game's marks to hand as
+// fnv(text).
+void execute(const fs::path& save, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+  sqlite3_create_function(
+      database, "fnv", 1, SQLITE_UTF8, nullptr,
+      [](sqlite3_context* context, int, sqlite3_value** values) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+        sqlite3_result_int64(context, fnv1a(text ? text : ""));
+      },
+      nullptr, nullptr);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+// A file of another program's, with a table of its own.
+fs::path anotherProgramsFile(const fs::path& file) {
+  execute(file, "CREATE TABLE notes(text); INSERT INTO notes VALUES('kept')");
+  return file;
+}
+
 TEST(SavedStore, TheFlushesOfAFrameSurviveAKillTogetherOrNotAtAll) {
   const ScratchFolder folder;
   engine::Random random(7);
@@ -379,6 +429,10 @@ TEST(SavedStore, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItWas) {
     std::string words;
   };
   const auto save = [](const ScratchFolder& folder) { return folder.path() / "save.sqlite"; };
+  const std::string kNotTheGames =
+      "save.sqlite, is not the game's: it holds tables that the game does not make, as another "
+      "program's file does. It has been neither set aside nor replaced. Move it elsewhere, then "
+      "start the game again.";
   const auto remade = [&](const ScratchFolder& folder, const std::function<void()>& make) {
     std::filesystem::remove(save(folder));
     make();
@@ -405,6 +459,12 @@ TEST(SavedStore, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItWas) {
       {"a named pipe",
        [&](auto& folder) { return remade(folder, [&] { mkfifo(save(folder).c_str(), 0600); }); },
        false, "save.sqlite, cannot be read: it is not a file"},
+      {"another program's file",
+       [&](auto& folder) { return remade(folder, [&] { anotherProgramsFile(save(folder)); }); },
+       false, kNotTheGames},
+      {"a save that another program has added a table to",
+       [&](auto& folder) { return anotherProgramsFile(save(folder)), nullptr; }, false,
+       kNotTheGames},
       {"damaged, with a last good copy that cannot be read",
        [&](auto& folder) {
          folder.write("save.sqlite", "rubbish");
@@ -506,8 +566,6 @@ TEST(SavedStore, RefusesASecondCopyWhereTheFolderCannotBeListedAndAllWhereNothin
   }
 }
 
-namespace fs = std::filesystem;
-
 int savedCoins(const fs::path& folder) {
   const std::optional<SavedValues> values = readSaveFile(folder / "save.sqlite");
   return values ? values->at("TotalCoin") : -1;
@@ -593,54 +651,6 @@ fs::path anotherPlayersSave(const fs::path& folder, int coins) {
   chown(save.c_str(), 65534, 65534);
   chmod(save.c_str(), 0600);
   return save;
-}
-
-// The older release's own writing, as it does on the other side of a share without locks: the
-// entries and their checksum, and the mark left as it stood.
-std::int64_t fnv1a(const std::string& text) {
-  std::uint64_t hash = 0xcbf29ce484222325;
-  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
-  return static_cast<std::int64_t>(hash);
-}
-
-void writeAsTheOlderReleaseDoes(const fs::path& save, std::string_view key, int value) {
-  const std::optional<SavedValues> before = readSaveFile(save);
-  ASSERT_TRUE(before);
-  SavedValues after = *before;
-  after[std::string(key)] = value;
-  std::uint64_t sum = 0;
-  for (const auto& [name, number] : after) sum += fnv1a(name + '=' + std::to_string(number));
-  sqlite3* database = nullptr;
-  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
-  const std::string sql = "BEGIN; REPLACE INTO entries VALUES('" + std::string(key) + "', " +
-                          std::to_string(value) +
-                          "); DELETE FROM checksum; INSERT INTO checksum "
-                          "VALUES(" +
-                          std::to_string(static_cast<std::int64_t>(sum)) + "); COMMIT";
-  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(database);
-}
-
-// Runs SQL on the file as another program would, with the sum of the game's marks to hand as
-// fnv(text).
-void execute(const fs::path& save, const char* sql) {
-  sqlite3* database = nullptr;
-  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
-  sqlite3_create_function(
-      database, "fnv", 1, SQLITE_UTF8, nullptr,
-      [](sqlite3_context* context, int, sqlite3_value** values) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
-        sqlite3_result_int64(context, fnv1a(text ? text : ""));
-      },
-      nullptr, nullptr);
-  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(database);
-}
-
-// A file of another program's, with a table of its own.
-fs::path anotherProgramsFile(const fs::path& file) {
-  execute(file, "CREATE TABLE notes(text); INSERT INTO notes VALUES('kept')");
-  return file;
 }
 
 // The save is known by the mark it carries, not by where it lies: what another program puts in

@@ -65,6 +65,8 @@ std::string textOf(const Statement& statement) {
 SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
 
 constexpr const char* kReadOnly = "it or its folder can only be read";
+constexpr const char* kAnotherProgramsTables =
+    "it holds tables that the game does not make, as another program's file does";
 
 // Whether the file holds tables that the game does not make; nothing where that cannot be read.
 // Names are SQLite's, whatever their case, and only those that begin "sqlite_" are its own.
@@ -309,6 +311,11 @@ SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait
     const SaveOutcome outcome = outcomeOf(database, file);
     return SaveReading{outcome ? damaged() : outcome};
   };
+  // Another program's file, or a save that another program has added to, is not the game's to set
+  // aside or replace, sound or not. A file that SQLite cannot read at all is only a damaged save.
+  const std::optional<bool> others = holdsOtherTables(database);
+  if (!others) return failed();
+  if (*others) return {{Kind::Lost, kAnotherProgramsTables}};
   const Statement check = prepare(database, "PRAGMA integrity_check");
   if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return failed();
   if (textOf(check) != "ok") return {damaged()};

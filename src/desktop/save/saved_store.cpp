@@ -28,6 +28,14 @@ const std::string kLastGood(saved_files::kLastGood);
 // SQLite may still have rolled back a write that a crash cut off, which is no change to the game.
 constexpr const char* kLeftAlone = ". It has been neither set aside nor replaced.";
 
+// Another program's file in the last good copy's place, which is the game's own name, is no copy:
+// like a damaged one, it is set aside where it would be read, and replaced by a copy of the save.
+SaveReading inspectLastGood(const fs::path& file, std::chrono::milliseconds wait) {
+  SaveReading reading = inspectSaveFile(file, wait);
+  if (reading.outcome.kind == Kind::Lost) reading.outcome.kind = Kind::Damaged;
+  return reading;
+}
+
 }  // namespace
 
 SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWait)
@@ -101,6 +109,11 @@ void SavedStore::stopOn(std::string_view name, const SaveOutcome& outcome) const
     throw engine::Fault("Another program is using your saved game, " + file +
                         ". Close that program, then start the game again.");
   }
+  if (outcome.kind == Kind::Lost) {
+    throw engine::Fault("The file in the place of your saved game, " + file +
+                        ", is not the game's: " + outcome.reason + kLeftAlone +
+                        " Move it elsewhere, then start the game again.");
+  }
   throw engine::Fault("Your saved game, " + file + ", cannot be read: " + outcome.reason +
                       kLeftAlone);
 }
@@ -133,7 +146,7 @@ void SavedStore::keepLastGood() {
 // The save is gone, by hand or by a tool, and its last good copy is all that is left of it.
 void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
   if (!isThere(kLastGood)) return;  // A new game.
-  SaveReading lastGood = inspectSaveFile(folder_ / kLastGood, wait);
+  SaveReading lastGood = inspectLastGood(folder_ / kLastGood, wait);
   if (lastGood.outcome.kind == Kind::Damaged) {
     int error = 0;
     const std::string aside = setAside(kLastGood, error);
@@ -158,7 +171,7 @@ void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
 void SavedStore::restore(std::chrono::milliseconds wait) {
   state_ = State::Damaged;
   SaveReading lastGood{{Kind::Damaged, ""}, {}};
-  if (isThere(kLastGood)) lastGood = inspectSaveFile(folder_ / kLastGood, wait);
+  if (isThere(kLastGood)) lastGood = inspectLastGood(folder_ / kLastGood, wait);
   if (lastGood.outcome.kind != Kind::Damaged && !lastGood.outcome) {
     stopOn(kLastGood, lastGood.outcome);
   }
@@ -223,8 +236,8 @@ SaveFolder::Verdict SavedStore::judge(const SaveFolder& folder) const {
     case Kind::Unreadable:
     case Kind::Full:
     case Kind::Exhausted: return {Hold::Unreachable, save.outcome.reason};
+    case Kind::Lost: return {Hold::Lost, "another program's file is in its place"};
     case Kind::Damaged:
-    case Kind::Lost:
     case Kind::Replaced: return {Hold::Lost, "another saved game is in its place"};
   }
   const Found found{save.mark, std::move(save.values), folder.entry(kSave) == Entry::Link};
