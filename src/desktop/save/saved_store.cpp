@@ -300,9 +300,10 @@ SaveOutcome SavedStore::writeOnce() {
 // No file is taken for what this copy left there, but by what it is: what stands at the path now
 // decides between writing anew and writing in place.
 SaveOutcome SavedStore::look() {
-  const std::optional<FileIdentity> standing = identityAt(folder_ / kSave, false);
+  const Identified looked = identify(folder_ / kSave, false);
+  const std::optional<FileIdentity>& standing = looked.identity;
   if (!standing) {
-    if (errno != ENOENT) return {Kind::Unreadable, systemReason(errno)};
+    if (looked.error != ENOENT) return {Kind::Unreadable, systemReason(looked.error)};
     state_ = State::Absent;
   } else if (state_ == State::Absent || (state_ == State::SetAside && standing != setAsideFrom_)) {
     state_ = State::Standing;

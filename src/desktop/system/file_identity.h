@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -26,6 +27,18 @@ inline std::optional<FileIdentity> identityAt(const std::filesystem::path& file,
   struct stat status {};
   if ((isFollowed ? stat : lstat)(file.c_str(), &status) != 0) return std::nullopt;
   return FileIdentity{status.st_dev, status.st_ino};
+}
+
+// The same, with the system's error number where there is no identity: ENOENT where nothing
+// stands at the name.
+struct Identified {
+  std::optional<FileIdentity> identity;
+  int error = 0;
+};
+inline Identified identify(const std::filesystem::path& file, bool isFollowed) {
+  struct stat status {};
+  if ((isFollowed ? stat : lstat)(file.c_str(), &status) != 0) return {std::nullopt, errno};
+  return {FileIdentity{status.st_dev, status.st_ino}};
 }
 
 }  // namespace desktop

@@ -59,8 +59,11 @@ OpenFolder openFolder(const fs::path& folder) {
   return opened;
 }
 
-Handle openIn(int folder, const char* name, int flags) {
-  return Handle(openat(folder, name, flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644));
+Opened openIn(int folder, const char* name, Access access) {
+  const int flags = access == Access::Write ? O_RDWR | O_CREAT : O_RDONLY;
+  Opened opened{Handle(openat(folder, name, flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644))};
+  if (!opened.handle) opened.error = errno;
+  return opened;
 }
 
 Handle openFileToLock(const fs::path& file) {

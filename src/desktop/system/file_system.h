@@ -42,8 +42,15 @@ struct OpenFolder {
   int unreadable = 0;     // Why it could not be opened to be read, where it could not.
 };
 OpenFolder openFolder(const fs::path& folder);
-// A name in an open folder, never followed where it is a link, and never waited on.
-Handle openIn(int folder, const char* name, int flags);
+// A handle, or the system's error number where none could be opened.
+struct Opened {
+  Handle handle;
+  int error = 0;
+};
+// To be written, and made where it is missing, or only to be read.
+enum class Access { Write, Read };
+// A name in an open folder, never followed where it is a link (ELOOP), and never waited on.
+Opened openIn(int folder, const char* name, Access access);
 // A file, to be read and never waited on; an invalid handle where it is not a file.
 Handle openFileToLock(const fs::path& file);
 Handle duplicate(int handle);
