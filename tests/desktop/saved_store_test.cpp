@@ -1121,7 +1121,8 @@ TEST(SavedStore, OnAShareWithoutLocksNeitherCopyWritesOverWhatTheOtherSaved) {
 
 // Two copies on a share without locks, each saving as fast as it can: where one copy's write
 // overlaps the other's saving, what the other saved meanwhile can be lost, and the other is told
-// and saves no more; the copy that saves on keeps all that it saved.
+// and saves no more; the copy that saves on keeps all that it saved. A copy that cannot start on
+// the other's write has saved nothing.
 TEST(SavedStore, OnAShareWithoutLocksOnlyWhatAWriteOverlapsIsLost) {
   const ScratchFolder scratch;
   const fs::path share = scratch.path() / "share";
@@ -1139,13 +1140,22 @@ TEST(SavedStore, OnAShareWithoutLocksOnlyWhatAWriteOverlapsIsLost) {
     const char* key;
     int acknowledged = 0;
     bool hasStopped = false;
+    std::string notStarted;  // Why it did not start, where it did not.
   };
   std::array<Copy, 2> copies{Copy{mountOne.path() / "brackmoor", "TotalCoin"},
                              Copy{mountTwo.path() / "brackmoor", "TotalRuby"}};
   std::vector<std::thread> players;
   for (Copy& copy : copies) {
     players.emplace_back([&copy] {
-      SavedStore store(copy.folder);
+      std::optional<SavedStore> started;
+      try {
+        started.emplace(copy.folder);
+      } catch (const engine::Fault& fault) {
+        copy.notStarted = fault.what();
+        copy.hasStopped = true;
+        return;
+      }
+      SavedStore& store = *started;
       for (int value = 1; value <= kWrites && !copy.hasStopped; ++value) {
         commit(store, copy.key, value);
         if (store.isCommitted()) copy.acknowledged = value;
@@ -1164,6 +1174,13 @@ TEST(SavedStore, OnAShareWithoutLocksOnlyWhatAWriteOverlapsIsLost) {
   EXPECT_TRUE(copies[0].hasStopped || copies[1].hasStopped);
   for (const Copy& copy : copies) {
     SCOPED_TRACE(copy.key);
+    // A start at the very moment the other saves can meet its write half made, and then says so
+    // and does not start, as the README says.
+    if (!copy.notStarted.empty()) {
+      EXPECT_THAT(copy.notStarted, testing::StartsWith("Your saved game, " +
+                                                       (copy.folder / "save.sqlite").string()));
+      EXPECT_EQ(copy.acknowledged, 0);
+    }
     const auto kept = saved->find(copy.key);
     const int value = kept == saved->end() ? 0 : kept->second;
     if (copy.hasStopped) {
