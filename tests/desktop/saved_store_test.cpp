@@ -216,6 +216,8 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
              return std::make_shared<OtherProgram>(folder.path() / "save.sqlite", 60s);
            },
            "cannot be saved just now: another program is using save.sqlite."},
+          {[](auto&) { return std::make_shared<FailingOpen>("save.sqlite", EMFILE); },
+           "cannot be saved in save.sqlite: too many open files."},
       };
   for (const auto& [cause, words] : causes) {
     SCOPED_TRACE(words);
