@@ -1358,6 +1358,33 @@ TEST(SavedStore, LinksBesideTheSaveAreJudgedAsWhatTheyAre) {
                   HasSubstr("its journal kept.sqlite-journal is a link, not a file")));
 }
 
+// A link at the save's path whose file has gone, as a save moved to a disk that is not mounted
+// leaves it: told as that link, with where it leads, and neither followed nor replaced.
+TEST(SavedStore, ASaveThatLinksToNothingIsToldAsThatLink) {
+  for (const bool isBeforeTheStart : {true, false}) {
+    SCOPED_TRACE(isBeforeTheStart ? "at the start" : "in play");
+    const ScratchFolder folder;
+    const ScratchFolder elsewhere;
+    const fs::path gone = elsewhere.path() / "gone.sqlite";
+    std::optional<rig::Rig> rig;
+    const auto start = [&] {
+      rig.emplace(rig::Options{.saveFolder = folder.path()});
+      rig->launch();
+    };
+    if (!isBeforeTheStart) start();
+    fs::remove(folder.path() / "save.sqlite");
+    fs::create_symlink(gone, folder.path() / "save.sqlite");
+    if (isBeforeTheStart) start();
+    rig->set("TotalCoin", 5);
+    EXPECT_FALSE(rig->store().isCommitted());
+    EXPECT_EQ(messagesAbout(*rig, "cannot be saved in save.sqlite: it is a link to " +
+                                      gone.string() + ", which is not there"),
+              1);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "save.sqlite"));
+    EXPECT_FALSE(fs::exists(gone));
+  }
+}
+
 fs::path deepFolderIn(const ScratchFolder& scratch) {
   fs::path folder = scratch.path();
   while (folder.string().size() < 1500) folder /= std::string(200, 'd');

@@ -145,6 +145,12 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
 // its place would have SQLite write through it to wherever it leads.
 SaveOutcome checkKind(const fs::path& file) {
   if (const int error = files::fileAt(file); error != 0) {
+    // A link that leads nowhere is told as that link, which is what stands there.
+    if (error == ENOENT && files::entryAt(file, files::Names::One) == files::Entry::Link) {
+      std::error_code unresolved;
+      return {Kind::Unreadable, "it is a link to " + files::followLinks(file.c_str(), unresolved) +
+                                    ", which is not there"};
+    }
     return {Kind::Unreadable, error == ENODEV ? "it is not a file" : systemReason(error)};
   }
   // Beside the file that the save is, where it is a link.
