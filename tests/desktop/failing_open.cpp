@@ -16,10 +16,12 @@ namespace {
 // No error while the name is changed.
 std::atomic<int> failure = 0;
 std::string failingName;
+std::atomic<bool> isOnlyToWrite = false;
 
-bool isRefused(std::string_view file) {
+bool isRefused(std::string_view file, int flags) {
   const int error = failure;
   if (error == 0 || !file.ends_with(failingName)) return false;
+  if (isOnlyToWrite && (flags & O_ACCMODE) == O_RDONLY) return false;
   file.remove_suffix(failingName.size());
   if (!file.empty() && !file.ends_with('/')) return false;
   errno = error;
@@ -28,8 +30,9 @@ bool isRefused(std::string_view file) {
 
 }  // namespace
 
-FailingOpen::FailingOpen(std::string name, int error) {
+FailingOpen::FailingOpen(std::string name, int error, Opening failing) {
   failingName = std::move(name);
+  isOnlyToWrite = failing == Opening::ToWrite;
   failure = error;
 }
 
@@ -43,7 +46,7 @@ using Open = int (*)(const char*, int, ...);
 int openUnlessRefused(Open system, const char* file, int flags, va_list rest) {
   mode_t mode = 0;
   if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) mode = va_arg(rest, mode_t);
-  return isRefused(file) ? -1 : system(file, flags, mode);
+  return isRefused(file, flags) ? -1 : system(file, flags, mode);
 }
 
 }  // namespace

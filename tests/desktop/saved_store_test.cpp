@@ -218,6 +218,17 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
            "cannot be saved just now: another program is using save.sqlite."},
           {[](auto&) { return std::make_shared<FailingOpen>("save.sqlite", EMFILE); },
            "cannot be saved in save.sqlite: too many open files."},
+          // Where SQLite falls back on reading the file only.
+          {[](auto&) {
+             return std::make_shared<FailingOpen>("save.sqlite", EIO,
+                                                  FailingOpen::Opening::ToWrite);
+           },
+           "cannot be saved in save.sqlite: input/output error."},
+          {[](auto&) {
+             return std::make_shared<FailingOpen>("save.sqlite", ENOSPC,
+                                                  FailingOpen::Opening::ToWrite);
+           },
+           "cannot be saved in save.sqlite: the disk is full."},
       };
   for (const auto& [cause, words] : causes) {
     SCOPED_TRACE(words);
@@ -1478,6 +1489,19 @@ TEST(SavedStore, ASaveThatCannotBeWrittenIsToldBeforeAnyPlayAndLeftAsItIs) {
     EXPECT_EQ(messagesAbout(rig, "saved."), 0);
     EXPECT_EQ(folder.read("save.sqlite"), before);
   }
+}
+
+// A save that the system will not open to be written, though it may, is told in the system's words,
+// as SQLite reads it all the same.
+TEST(SavedStore, ASaveThatTheSystemWillNotOpenToWriteIsToldBeforeAnyPlayInItsWords) {
+  const ScratchFolder folder;
+  replaceSaveFile(folder.path() / "save.sqlite", {{"TotalCoin", 888}});
+  rig::Rig rig;
+  const FailingOpen failing("save.sqlite", EIO, FailingOpen::Opening::ToWrite);
+  SavedStore store(folder.path());
+  store.tellPlayer();
+  EXPECT_EQ(store.readInt("TotalCoin"), 888);
+  EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: input/output error."), 1);
 }
 
 // Flags that even root may not pass, as `chattr` sets them, on the save, its folder, an empty

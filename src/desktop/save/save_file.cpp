@@ -99,6 +99,15 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
   if (!database) return {Kind::Unreadable, "there is not enough memory"};
   const int error = sqlite3_errcode(database.get());
   int system = sqlite3_system_errno(database.get());
+  // SQLite falls back on reading only where the file cannot be opened to be written, whatever the
+  // system's reason, and keeps none of it: the system is asked again. No lock is held on a file
+  // opened to be read only that a write was refused on.
+  int refusal = 0;
+  if ((error & 0xff) == SQLITE_READONLY && sqlite3_db_readonly(database.get(), "main") == 1 &&
+      unwritable(file).empty()) {
+    refusal = files::refusalToWrite(file);
+  }
+  if (refusal != 0) system = refusal;
   switch (error & 0xff) {
     case SQLITE_OK:
     case SQLITE_ROW:
@@ -128,7 +137,7 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
   const bool isRefused = (error & 0xff) == SQLITE_READONLY || system == EPERM;
   if (isRefused || system == ENOENT || system == 0) {
     if (std::string why = unwritable(file); !why.empty()) return {Kind::Unreadable, why};
-    if ((error & 0xff) == SQLITE_READONLY) return {Kind::Unreadable, kReadOnly};
+    if ((error & 0xff) == SQLITE_READONLY && refusal == 0) return {Kind::Unreadable, kReadOnly};
     // SQLite's last try may have looked for something else.
     std::error_code unknown;
     if (system == ENOENT && files::isThere(file, unknown)) system = 0;

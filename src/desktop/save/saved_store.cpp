@@ -121,7 +121,10 @@ void SavedStore::stopOn(std::string_view name, const SaveOutcome& outcome) const
 // Where the save cannot be written, for whatever reason; nothing where it can be.
 std::string SavedStore::whyUnwritable(bool isReadOnly) const {
   const std::string why = desktop::whyUnwritable(folder_ / kSave, saved_files::kJournalEnding);
-  return why.empty() && isReadOnly ? "it can only be read" : why;
+  if (!why.empty() || !isReadOnly) return why;
+  // SQLite fell back on reading it only, whatever the system's reason, which is asked again.
+  const int refusal = files::refusalToWrite(folder_ / kSave);
+  return refusal != 0 ? systemReason(refusal) : "it can only be read";
 }
 
 // Told, since the next damage to the save would then find no copy to take its place. Where the

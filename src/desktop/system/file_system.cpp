@@ -73,6 +73,11 @@ Handle openFileToLock(const fs::path& file) {
   return handle;
 }
 
+int refusalToWrite(const fs::path& file) {
+  const Handle handle(open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  return handle ? 0 : errno;
+}
+
 Handle duplicate(int handle) { return Handle(fcntl(handle, F_DUPFD_CLOEXEC, 0)); }
 
 int lockAlone(int handle) { return flock(handle, LOCK_EX | LOCK_NB) == 0 ? 0 : errno; }

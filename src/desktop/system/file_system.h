@@ -54,6 +54,9 @@ Opened openIn(int folder, const char* name, Access access);
 // A file, to be read and never waited on; an invalid handle where it is not a file.
 Handle openFileToLock(const fs::path& file);
 Handle duplicate(int handle);
+// 0 where the file can be opened to be written, else the system's error number. Never to be asked
+// while SQLite holds a lock on the file, as closing any handle on it lets go of SQLite's locks.
+int refusalToWrite(const fs::path& file);
 // Takes the lock that keeps every other holder out: 0, EWOULDBLOCK where another holds it, or the
 // system's error number.
 int lockAlone(int handle);
