@@ -16,12 +16,13 @@ namespace {
 // No error while the name is changed.
 std::atomic<int> failure = 0;
 std::string failingName;
-std::atomic<bool> isOnlyToWrite = false;
+std::atomic<FailingOpen::Opening> failing = FailingOpen::Opening::Any;
 
 bool isRefused(std::string_view file, int flags) {
   const int error = failure;
   if (error == 0 || !file.ends_with(failingName)) return false;
-  if (isOnlyToWrite && (flags & O_ACCMODE) == O_RDONLY) return false;
+  if (failing == FailingOpen::Opening::ToWrite && (flags & O_ACCMODE) == O_RDONLY) return false;
+  if (failing == FailingOpen::Opening::ToMake && (flags & O_CREAT) == 0) return false;
   file.remove_suffix(failingName.size());
   if (!file.empty() && !file.ends_with('/')) return false;
   errno = error;
@@ -30,9 +31,9 @@ bool isRefused(std::string_view file, int flags) {
 
 }  // namespace
 
-FailingOpen::FailingOpen(std::string name, int error, Opening failing) {
+FailingOpen::FailingOpen(std::string name, int error, Opening opening) {
   failingName = std::move(name);
-  isOnlyToWrite = failing == Opening::ToWrite;
+  failing = opening;
   failure = error;
 }
 

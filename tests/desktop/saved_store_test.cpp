@@ -229,6 +229,12 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
                                                   FailingOpen::Opening::ToWrite);
            },
            "cannot be saved in save.sqlite: the disk is full."},
+          // Its journal cannot be made for want of blocks or of file entries.
+          {[](auto&) {
+             return std::make_shared<FailingOpen>("save.sqlite-journal", ENOSPC,
+                                                  FailingOpen::Opening::ToMake);
+           },
+           "cannot be saved in save.sqlite: the disk is full."},
       };
   for (const auto& [cause, words] : causes) {
     SCOPED_TRACE(words);

@@ -107,6 +107,15 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
       unwritable(file).empty()) {
     refusal = files::refusalToWrite(file);
   }
+  // SQLite tries again to open a journal that it could not make, to read it only, and keeps the
+  // system's word of that try, that it is not there: the system is asked again, by making it.
+  if ((error & 0xff) == SQLITE_CANTOPEN && (system == ENOENT || system == 0)) {
+    std::error_code unresolved;
+    const fs::path journal = saved_files::journalOf(files::followLinks(file.c_str(), unresolved));
+    if (std::error_code unknown; files::isThere(file, unknown) && unwritable(file).empty()) {
+      refusal = files::refusalToMake(journal);
+    }
+  }
   if (refusal != 0) system = refusal;
   switch (error & 0xff) {
     case SQLITE_OK:

@@ -78,6 +78,14 @@ int refusalToWrite(const fs::path& file) {
   return handle ? 0 : errno;
 }
 
+int refusalToMake(const fs::path& file) {
+  const Handle handle(
+      open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (!handle) return errno == EEXIST ? 0 : errno;
+  unlink(file.c_str());
+  return 0;
+}
+
 Handle duplicate(int handle) { return Handle(fcntl(handle, F_DUPFD_CLOEXEC, 0)); }
 
 int lockAlone(int handle) { return flock(handle, LOCK_EX | LOCK_NB) == 0 ? 0 : errno; }

@@ -57,6 +57,9 @@ Handle duplicate(int handle);
 // 0 where the file can be opened to be written, else the system's error number. Never to be asked
 // while SQLite holds a lock on the file, as closing any handle on it lets go of SQLite's locks.
 int refusalToWrite(const fs::path& file);
+// 0 where a file can be made at the name, or where one stands there, else the system's error
+// number. What it made to learn that, it removes.
+int refusalToMake(const fs::path& file);
 // Takes the lock that keeps every other holder out: 0, EWOULDBLOCK where another holds it, or the
 // system's error number.
 int lockAlone(int handle);
