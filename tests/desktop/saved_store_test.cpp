@@ -229,6 +229,8 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
                                                   FailingOpen::Opening::ToWrite);
            },
            "cannot be saved in save.sqlite: the disk is full."},
+          {[](auto&) { return std::make_shared<FailingFileSync>("save.sqlite", ENOSPC); },
+           "cannot be saved in save.sqlite: the disk is full."},
           // Its journal cannot be made for want of blocks or of file entries.
           {[](auto&) {
              return std::make_shared<FailingOpen>("save.sqlite-journal", ENOSPC,

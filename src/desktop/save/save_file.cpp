@@ -94,6 +94,19 @@ bool isSizeLimited(const fs::path& file) {
   return files::isNearSizeLimit(written, kLargestWrite);
 }
 
+// The last error of the system's that SQLite's layer kept on the file, but for a refused lock,
+// which only keeps another program out; 0 where it kept none.
+int keptErrorOf(const Database& database) {
+  sqlite3_file* file = nullptr;
+  int error = 0;
+  if (sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+      !file || !file->pMethods ||
+      file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK) {
+    return 0;
+  }
+  return error == EAGAIN || error == EACCES ? 0 : error;
+}
+
 // What SQLite's last error says of the file, as opposed to of the machine.
 SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
   if (!database) return {Kind::Unreadable, "there is not enough memory"};
@@ -117,6 +130,12 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
     }
   }
   if (refusal != 0) system = refusal;
+  // A failed sync of the file is told by the error that SQLite's layer kept of it: the error that
+  // SQLite reports is the system's last at the moment of the report, which may be another call's.
+  // That of a journal, closed by then, is not kept.
+  if (sqlite3_extended_errcode(database.get()) == SQLITE_IOERR_FSYNC) {
+    if (const int kept = keptErrorOf(database); kept != 0) system = kept;
+  }
   switch (error & 0xff) {
     case SQLITE_OK:
     case SQLITE_ROW:
