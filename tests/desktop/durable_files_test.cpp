@@ -25,7 +25,7 @@ TEST(DurableFiles, APutInPlaceTakesThePlaceOfNothingButWhatItMay) {
   const auto standingFile = [](const ScratchFolder& folder) {
     folder.write("save", "theirs");
     folder.write("save-journal", "their journal");
-    return *versionAt(folder.path() / "save");
+    return *versionAt(folder.path() / "save").version;
   };
   const Case cases[] = {
       {"nothing, where nothing may stand", [](auto&) { return Replacing{What::Nothing}; }, 0},
@@ -114,7 +114,7 @@ TEST(DurableFiles, AFileThatComesAsTheDraftIsPutInPlaceIsLeftAsItCame) {
     Replacing replacing{what};
     if (what == What::That) {
       folder.write("save", "damaged");
-      replacing.that = *versionAt(file);
+      replacing.that = *versionAt(file).version;
     }
     folder.write("save.new", "ours");
     const ComingAtTheName theirs(file, "theirs");

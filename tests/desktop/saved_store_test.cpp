@@ -94,6 +94,56 @@ class OtherProgram {
   pid_t child_ = -1;
 };
 
+namespace fs = std::filesystem;
+
+// The older release's own writing, as it does on the other side of a share without locks: the
+// entries and their checksum, and the mark left as it stood.
+std::int64_t fnv1a(const std::string& text) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+  return static_cast<std::int64_t>(hash);
+}
+
+void writeAsTheOlderReleaseDoes(const fs::path& save, std::string_view key, int value) {
+  const std::optional<SavedValues> before = readSaveFile(save);
+  ASSERT_TRUE(before);
+  SavedValues after = *before;
+  after[std::string(key)] = value;
+  std::uint64_t sum = 0;
+  for (const auto& [name, number] : after) sum += fnv1a(name + '=' + std::to_string(number));
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+  const std::string sql = "BEGIN; REPLACE INTO entries VALUES('" + std::string(key) + "', " +
+                          std::to_string(value) +
+                          "); DELETE FROM checksum; INSERT INTO checksum "
+                          "VALUES(" +
+                          std::to_string(static_cast<std::int64_t>(sum)) + "); COMMIT";
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+// Runs SQL on the file as another program would, with the sum of the game's marks to hand as
+// fnv(text).
+void execute(const fs::path& save, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+  sqlite3_create_function(
+      database, "fnv", 1, SQLITE_UTF8, nullptr,
+      [](sqlite3_context* context, int, sqlite3_value** values) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+        sqlite3_result_int64(context, fnv1a(text ? text : ""));
+      },
+      nullptr, nullptr);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+// A file of another program's, with a table of its own.
+fs::path anotherProgramsFile(const fs::path& file) {
+  execute(file, "CREATE TABLE notes(text); INSERT INTO notes VALUES('kept')");
+  return file;
+}
+
 TEST(SavedStore, TheFlushesOfAFrameSurviveAKillTogetherOrNotAtAll) {
   const ScratchFolder folder;
   engine::Random random(7);
@@ -195,6 +245,27 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
              return std::make_shared<OtherProgram>(folder.path() / "save.sqlite", 60s);
            },
            "cannot be saved just now: another program is using save.sqlite."},
+          {[](auto&) { return std::make_shared<FailingOpen>("save.sqlite", EMFILE); },
+           "cannot be saved in save.sqlite: too many open files."},
+          // Where SQLite falls back on reading the file only.
+          {[](auto&) {
+             return std::make_shared<FailingOpen>("save.sqlite", EIO,
+                                                  FailingOpen::Opening::ToWrite);
+           },
+           "cannot be saved in save.sqlite: input/output error."},
+          {[](auto&) {
+             return std::make_shared<FailingOpen>("save.sqlite", ENOSPC,
+                                                  FailingOpen::Opening::ToWrite);
+           },
+           "cannot be saved in save.sqlite: the disk is full."},
+          {[](auto&) { return std::make_shared<FailingFileSync>("save.sqlite", ENOSPC); },
+           "cannot be saved in save.sqlite: the disk is full."},
+          // Its journal cannot be made for want of blocks or of file entries.
+          {[](auto&) {
+             return std::make_shared<FailingOpen>("save.sqlite-journal", ENOSPC,
+                                                  FailingOpen::Opening::ToMake);
+           },
+           "cannot be saved in save.sqlite: the disk is full."},
       };
   for (const auto& [cause, words] : causes) {
     SCOPED_TRACE(words);
@@ -408,6 +479,10 @@ TEST(SavedStore, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItWas) {
     std::string words;
   };
   const auto save = [](const ScratchFolder& folder) { return folder.path() / "save.sqlite"; };
+  const std::string kNotTheGames =
+      "save.sqlite, is not the game's: it holds tables that the game does not make, as another "
+      "program's file does. It has been neither set aside nor replaced. Move it elsewhere, then "
+      "start the game again.";
   const auto remade = [&](const ScratchFolder& folder, const std::function<void()>& make) {
     std::filesystem::remove(save(folder));
     make();
@@ -434,6 +509,12 @@ TEST(SavedStore, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItWas) {
       {"a named pipe",
        [&](auto& folder) { return remade(folder, [&] { mkfifo(save(folder).c_str(), 0600); }); },
        false, "save.sqlite, cannot be read: it is not a file"},
+      {"another program's file",
+       [&](auto& folder) { return remade(folder, [&] { anotherProgramsFile(save(folder)); }); },
+       false, kNotTheGames},
+      {"a save that another program has added a table to",
+       [&](auto& folder) { return anotherProgramsFile(save(folder)), nullptr; }, false,
+       kNotTheGames},
       {"damaged, with a last good copy that cannot be read",
        [&](auto& folder) {
          folder.write("save.sqlite", "rubbish");
@@ -534,8 +615,6 @@ TEST(SavedStore, RefusesASecondCopyWhereTheFolderCannotBeListedAndAllWhereNothin
                 ThrowsMessage<engine::Fault>(HasSubstr("Another copy of the game")));
   }
 }
-
-namespace fs = std::filesystem;
 
 int savedCoins(const fs::path& folder) {
   const std::optional<SavedValues> values = readSaveFile(folder / "save.sqlite");
@@ -670,6 +749,18 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
        "another saved game is in its place", After::AFailedFirstSave},
       {"an older version's save renamed over it", anOlderReleasesSaveRenamedOver,
        "another saved game is in its place"},
+      {"another program's file renamed over a new game's",
+       [&](auto& folder, auto&) {
+         fs::rename(anotherProgramsFile(folder.parent_path() / "notes.sqlite"), save(folder));
+         return save(folder);
+       },
+       "another program's file is in its place", After::AFailedFirstSave},
+      {"a link to an empty file in the place of a new game's",
+       [&](auto& folder, auto& elsewhere) {
+         std::ofstream{elsewhere / "empty"};
+         return linkedTo(folder, elsewhere / "empty");
+       },
+       "a link to another file is in its place", After::AFailedFirstSave},
       {"a link to another player's save",
        [&](auto& folder, auto& elsewhere) {
          return linkedTo(folder, anotherPlayersSave(elsewhere / "other", 777));
@@ -726,48 +817,6 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
   }
 }
 
-// The older release's own writing, as it does on the other side of a share without locks: the
-// entries and their checksum, and the mark left as it stood.
-std::int64_t fnv1a(const std::string& text) {
-  std::uint64_t hash = 0xcbf29ce484222325;
-  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
-  return static_cast<std::int64_t>(hash);
-}
-
-void writeAsTheOlderReleaseDoes(const fs::path& save, std::string_view key, int value) {
-  const std::optional<SavedValues> before = readSaveFile(save);
-  ASSERT_TRUE(before);
-  SavedValues after = *before;
-  after[std::string(key)] = value;
-  std::uint64_t sum = 0;
-  for (const auto& [name, number] : after) sum += fnv1a(name + '=' + std::to_string(number));
-  sqlite3* database = nullptr;
-  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
-  const std::string sql = "BEGIN; REPLACE INTO entries VALUES('" + std::string(key) + "', " +
-                          std::to_string(value) +
-                          "); DELETE FROM checksum; INSERT INTO checksum "
-                          "VALUES(" +
-                          std::to_string(static_cast<std::int64_t>(sum)) + "); COMMIT";
-  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(database);
-}
-
-// Runs SQL on the file as another program would, with the sum of the game's marks to hand as
-// fnv(text).
-void execute(const fs::path& save, const char* sql) {
-  sqlite3* database = nullptr;
-  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
-  sqlite3_create_function(
-      database, "fnv", 1, SQLITE_UTF8, nullptr,
-      [](sqlite3_context* context, int, sqlite3_value** values) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
-        sqlite3_result_int64(context, fnv1a(text ? text : ""));
-      },
-      nullptr, nullptr);
-  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(database);
-}
-
 // Only what this copy wrote last is its to write over. A copy of the save played on another
 // machine and brought back, a backup put back, or the save written by the older release, which
 // leaves the mark as it stood, is never written over, whatever its count: the game says what it
@@ -813,11 +862,17 @@ TEST(SavedStore, NothingButItsOwnLastWriteIsWrittenOver) {
        "another program, such as an older release of the game, has written in it"},
       {"another program's file renamed over it",
        [](rig::Rig&, const fs::path& save, const fs::path& elsewhere) {
-         execute(elsewhere / "notes.sqlite",
-                 "CREATE TABLE notes(text); INSERT INTO notes VALUES('kept')");
-         fs::rename(elsewhere / "notes.sqlite", save);
+         fs::rename(anotherProgramsFile(elsewhere / "notes.sqlite"), save);
        },
        "another program's file is in its place"},
+      {"a table of another program's added to it",
+       [](rig::Rig&, const fs::path& save, const fs::path&) { anotherProgramsFile(save); },
+       "another program has added tables of its own to it"},
+      {"a table of another program's, named as SQLite names its own, added to it",
+       [](rig::Rig&, const fs::path& save, const fs::path&) {
+         execute(save, "CREATE TABLE SQLiteNotes(text)");
+       },
+       "another program has added tables of its own to it"},
       {"its mark's table dropped",
        [](rig::Rig&, const fs::path& save, const fs::path&) { execute(save, "DROP TABLE mark"); },
        "the mark by which the game knows it has gone"},
@@ -1289,7 +1344,8 @@ TEST(SavedStore, OnAShareWithoutLocksNeitherCopyWritesOverWhatTheOtherSaved) {
 
 // Two copies on a share without locks, each saving as fast as it can: where one copy's write
 // overlaps the other's saving, what the other saved meanwhile can be lost, and the other is told
-// and saves no more; the copy that saves on keeps all that it saved.
+// and saves no more; the copy that saves on keeps all that it saved. A copy that cannot start on
+// the other's write has saved nothing.
 TEST(SavedStore, OnAShareWithoutLocksOnlyWhatAWriteOverlapsIsLost) {
   const ScratchFolder scratch;
   const fs::path share = scratch.path() / "share";
@@ -1307,13 +1363,22 @@ TEST(SavedStore, OnAShareWithoutLocksOnlyWhatAWriteOverlapsIsLost) {
     const char* key;
     int acknowledged = 0;
     bool hasStopped = false;
+    std::string notStarted;  // Why it did not start, where it did not.
   };
   std::array<Copy, 2> copies{Copy{mountOne.path() / "brackmoor", "TotalCoin"},
                              Copy{mountTwo.path() / "brackmoor", "TotalRuby"}};
   std::vector<std::thread> players;
   for (Copy& copy : copies) {
     players.emplace_back([&copy] {
-      SavedStore store(copy.folder);
+      std::optional<SavedStore> started;
+      try {
+        started.emplace(copy.folder);
+      } catch (const engine::Fault& fault) {
+        copy.notStarted = fault.what();
+        copy.hasStopped = true;
+        return;
+      }
+      SavedStore& store = *started;
       for (int value = 1; value <= kWrites && !copy.hasStopped; ++value) {
         commit(store, copy.key, value);
         if (store.isCommitted()) copy.acknowledged = value;
@@ -1332,6 +1397,13 @@ TEST(SavedStore, OnAShareWithoutLocksOnlyWhatAWriteOverlapsIsLost) {
   EXPECT_TRUE(copies[0].hasStopped || copies[1].hasStopped);
   for (const Copy& copy : copies) {
     SCOPED_TRACE(copy.key);
+    // A start at the very moment the other saves can meet its write half made, and then says so
+    // and does not start, as the README says.
+    if (!copy.notStarted.empty()) {
+      EXPECT_THAT(copy.notStarted, testing::StartsWith("Your saved game, " +
+                                                       (copy.folder / "save.sqlite").string()));
+      EXPECT_EQ(copy.acknowledged, 0);
+    }
     const auto kept = saved->find(copy.key);
     const int value = kept == saved->end() ? 0 : kept->second;
     if (copy.hasStopped) {
@@ -1572,6 +1644,33 @@ TEST(SavedStore, LinksBesideTheSaveAreJudgedAsWhatTheyAre) {
                   HasSubstr("its journal kept.sqlite-journal is a link, not a file")));
 }
 
+// A link at the save's path whose file has gone, as a save moved to a disk that is not mounted
+// leaves it: told as that link, with where it leads, and neither followed nor replaced.
+TEST(SavedStore, ASaveThatLinksToNothingIsToldAsThatLink) {
+  for (const bool isBeforeTheStart : {true, false}) {
+    SCOPED_TRACE(isBeforeTheStart ? "at the start" : "in play");
+    const ScratchFolder folder;
+    const ScratchFolder elsewhere;
+    const fs::path gone = elsewhere.path() / "gone.sqlite";
+    std::optional<rig::Rig> rig;
+    const auto start = [&] {
+      rig.emplace(rig::Options{.saveFolder = folder.path()});
+      rig->launch();
+    };
+    if (!isBeforeTheStart) start();
+    fs::remove(folder.path() / "save.sqlite");
+    fs::create_symlink(gone, folder.path() / "save.sqlite");
+    if (isBeforeTheStart) start();
+    rig->set("TotalCoin", 5);
+    EXPECT_FALSE(rig->store().isCommitted());
+    EXPECT_EQ(messagesAbout(*rig, "cannot be saved in save.sqlite: it is a link to " +
+                                      gone.string() + ", which is not there"),
+              1);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "save.sqlite"));
+    EXPECT_FALSE(fs::exists(gone));
+  }
+}
+
 fs::path deepFolderIn(const ScratchFolder& scratch) {
   fs::path folder = scratch.path();
   while (folder.string().size() < 1500) folder /= std::string(200, 'd');
@@ -1665,6 +1764,19 @@ TEST(SavedStore, ASaveThatCannotBeWrittenIsToldBeforeAnyPlayAndLeftAsItIs) {
     EXPECT_EQ(messagesAbout(rig, "saved."), 0);
     EXPECT_EQ(folder.read("save.sqlite"), before);
   }
+}
+
+// A save that the system will not open to be written, though it may, is told in the system's words,
+// as SQLite reads it all the same.
+TEST(SavedStore, ASaveThatTheSystemWillNotOpenToWriteIsToldBeforeAnyPlayInItsWords) {
+  const ScratchFolder folder;
+  replaceSaveFile(folder.path() / "save.sqlite", {{"TotalCoin", 888}});
+  rig::Rig rig;
+  const FailingOpen failing("save.sqlite", EIO, FailingOpen::Opening::ToWrite);
+  SavedStore store(folder.path());
+  store.tellPlayer();
+  EXPECT_EQ(store.readInt("TotalCoin"), 888);
+  EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: input/output error."), 1);
 }
 
 // Flags that even root may not pass, as `chattr` sets them, on the save, its folder, an empty

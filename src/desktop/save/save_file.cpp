@@ -67,20 +67,23 @@ std::string textOf(const Statement& statement) {
 SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
 
 constexpr const char* kReadOnly = "it or its folder can only be read";
+constexpr const char* kAnotherProgramsTables =
+    "it holds tables that the game does not make, as another program's file does";
 
-// What the system holds against writing the file, its journal or its folder.
 // Whether the file holds tables that the game does not make; nothing where that cannot be read.
+// Names are SQLite's, whatever their case, and only those that begin "sqlite_" are its own.
 std::optional<bool> holdsOtherTables(const Database& database) {
   const Statement row = prepare(database,
-                                "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name NOT IN "
-                                "('entries', 'checksum', 'mark') AND name NOT LIKE 'sqlite%' "
-                                "LIMIT 1");
+                                "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND lower(name) "
+                                "NOT IN ('entries', 'checksum', 'mark') AND name NOT LIKE "
+                                "'sqlite\\_%' ESCAPE '\\' LIMIT 1");
   if (!row) return std::nullopt;
   const int step = sqlite3_step(row.get());
   if (step != SQLITE_ROW && step != SQLITE_DONE) return std::nullopt;
   return step == SQLITE_ROW;
 }
 
+// What the system holds against writing the file, its journal or its folder.
 std::string unwritable(const fs::path& file) {
   return whyUnwritable(file, saved_files::kJournalEnding);
 }
@@ -93,11 +96,48 @@ bool isSizeLimited(const fs::path& file) {
   return files::isNearSizeLimit(written, kLargestWrite);
 }
 
+// The last error of the system's that SQLite's layer kept on the file, but for a refused lock,
+// which only keeps another program out; 0 where it kept none.
+int keptErrorOf(const Database& database) {
+  sqlite3_file* file = nullptr;
+  int error = 0;
+  if (sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+      !file || !file->pMethods ||
+      file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK) {
+    return 0;
+  }
+  return error == EAGAIN || error == EACCES ? 0 : error;
+}
+
 // What SQLite's last error says of the file, as opposed to of the machine.
 SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
   if (!database) return {Kind::Unreadable, "there is not enough memory"};
   const int error = sqlite3_errcode(database.get());
   int system = sqlite3_system_errno(database.get());
+  // SQLite falls back on reading only where the file cannot be opened to be written, whatever the
+  // system's reason, and keeps none of it: the system is asked again. No lock is held on a file
+  // opened to be read only that a write was refused on.
+  int refusal = 0;
+  if ((error & 0xff) == SQLITE_READONLY && sqlite3_db_readonly(database.get(), "main") == 1 &&
+      unwritable(file).empty()) {
+    refusal = files::refusalToWrite(file);
+  }
+  // SQLite tries again to open a journal that it could not make, to read it only, and keeps the
+  // system's word of that try, that it is not there: the system is asked again, by making it.
+  if ((error & 0xff) == SQLITE_CANTOPEN && (system == ENOENT || system == 0)) {
+    std::error_code unresolved;
+    const fs::path journal = saved_files::journalOf(files::followLinks(file.c_str(), unresolved));
+    if (std::error_code unknown; files::isThere(file, unknown) && unwritable(file).empty()) {
+      refusal = files::refusalToMake(journal);
+    }
+  }
+  if (refusal != 0) system = refusal;
+  // A failed sync of the file is told by the error that SQLite's layer kept of it: the error that
+  // SQLite reports is the system's last at the moment of the report, which may be another call's.
+  // That of a journal, closed by then, is not kept.
+  if (sqlite3_extended_errcode(database.get()) == SQLITE_IOERR_FSYNC) {
+    if (const int kept = keptErrorOf(database); kept != 0) system = kept;
+  }
   switch (error & 0xff) {
     case SQLITE_OK:
     case SQLITE_ROW:
@@ -127,7 +167,7 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
   const bool isRefused = (error & 0xff) == SQLITE_READONLY || system == EPERM;
   if (isRefused || system == ENOENT || system == 0) {
     if (std::string why = unwritable(file); !why.empty()) return {Kind::Unreadable, why};
-    if ((error & 0xff) == SQLITE_READONLY) return {Kind::Unreadable, kReadOnly};
+    if ((error & 0xff) == SQLITE_READONLY && refusal == 0) return {Kind::Unreadable, kReadOnly};
     // SQLite's last try may have looked for something else.
     std::error_code unknown;
     if (system == ENOENT && files::isThere(file, unknown)) system = 0;
@@ -144,6 +184,12 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
 // its place would have SQLite write through it to wherever it leads.
 SaveOutcome checkKind(const fs::path& file) {
   if (const int error = files::fileAt(file); error != 0) {
+    // A link that leads nowhere is told as that link, which is what stands there.
+    if (error == ENOENT && files::entryAt(file, files::Names::One) == files::Entry::Link) {
+      std::error_code unresolved;
+      return {Kind::Unreadable, "it is a link to " + files::followLinks(file.c_str(), unresolved) +
+                                    ", which is not there"};
+    }
     return {Kind::Unreadable, error == ENODEV ? "it is not a file" : systemReason(error)};
   }
   // Beside the file that the save is, where it is a link.
@@ -418,6 +464,11 @@ SaveReading readChecked(const fs::path& file, std::chrono::milliseconds wait) {
     const SaveOutcome outcome = outcomeOf(database, file);
     return SaveReading{outcome ? damaged() : outcome};
   };
+  // Another program's file, or a save that another program has added to, is not the game's to set
+  // aside or replace, sound or not. A file that SQLite cannot read at all is only a damaged save.
+  const std::optional<bool> others = holdsOtherTables(database);
+  if (!others) return failed();
+  if (*others) return {{Kind::Lost, kAnotherProgramsTables}};
   const Statement check = prepare(database, "PRAGMA integrity_check");
   if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return failed();
   if (textOf(check) != "ok") return {damaged()};

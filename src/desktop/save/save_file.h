@@ -22,7 +22,8 @@ struct SaveOutcome {
     Unreadable,  // The system refused: permissions, an I/O error, something that is no file.
     Full,        // The disk or the file size allowed is full.
     Exhausted,   // The files that the game may open, or the memory, have run out.
-    Lost,        // Another copy of the game, or another save, has taken its place.
+    Lost,        // Another copy of the game, another save or another program's file has
+                 // taken its place.
     Replaced,    // Another file was put in its place as it was written, to be judged afresh.
   };
 

@@ -46,6 +46,13 @@ bool isPointOfProgress(const SavedValues& changes) {
 // SQLite may still have rolled back a write that a crash cut off, which is no change to the game.
 constexpr const char* kLeftAlone = ". It has been neither set aside nor replaced.";
 
+// Another program's file in the last good copy's place, which is the game's own name, is no copy:
+// like a damaged one, it is set aside where it would be read, and replaced by a copy of the save.
+SaveReading asLastGood(SaveReading reading) {
+  if (reading.outcome.kind == Kind::Lost) reading.outcome.kind = Kind::Damaged;
+  return reading;
+}
+
 }  // namespace
 
 SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWait)
@@ -119,6 +126,11 @@ void SavedStore::stopOn(std::string_view name, const SaveOutcome& outcome) const
     throw engine::Fault("Another program is using your saved game, " + file +
                         ". Close that program, then start the game again.");
   }
+  if (outcome.kind == Kind::Lost) {
+    throw engine::Fault("The file in the place of your saved game, " + file +
+                        ", is not the game's: " + outcome.reason + kLeftAlone +
+                        " Move it elsewhere, then start the game again.");
+  }
   throw engine::Fault("Your saved game, " + file + ", cannot be read: " + outcome.reason +
                       kLeftAlone);
 }
@@ -126,7 +138,10 @@ void SavedStore::stopOn(std::string_view name, const SaveOutcome& outcome) const
 // Where the save cannot be written, for whatever reason; nothing where it can be.
 std::string SavedStore::whyUnwritable(bool isReadOnly) const {
   const std::string why = desktop::whyUnwritable(folder_ / kSave, saved_files::kJournalEnding);
-  return why.empty() && isReadOnly ? "it can only be read" : why;
+  if (!why.empty() || !isReadOnly) return why;
+  // SQLite fell back on reading it only, whatever the system's reason, which is asked again.
+  const int refusal = files::refusalToWrite(folder_ / kSave);
+  return refusal != 0 ? systemReason(refusal) : "it can only be read";
 }
 
 // Told, since the next damage to the save would then find no copy to take its place. Where the
@@ -162,7 +177,7 @@ void SavedStore::renewLastGood() {
 // The save is gone, by hand or by a tool, and its last good copy is all that is left of it.
 void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
   if (!isThere(kLastGood)) return;  // A new game.
-  SaveReading lastGood = inspect(folder_, kLastGood, wait);
+  SaveReading lastGood = asLastGood(inspect(folder_, kLastGood, wait));
   if (lastGood.outcome.kind == Kind::Damaged) {
     int error = 0;
     const std::string aside = setAside(kLastGood, error);
@@ -187,7 +202,7 @@ void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
 void SavedStore::restore(std::chrono::milliseconds wait) {
   state_ = State::Damaged;
   SaveReading lastGood{{Kind::Damaged, ""}, {}};
-  if (isThere(kLastGood)) lastGood = inspect(folder_, kLastGood, wait);
+  if (isThere(kLastGood)) lastGood = asLastGood(inspect(folder_, kLastGood, wait));
   if (lastGood.outcome.kind != Kind::Damaged && !lastGood.outcome) {
     stopOn(kLastGood, lastGood.outcome);
   }
@@ -252,8 +267,8 @@ SaveFolder::Verdict SavedStore::judge(const SaveFolder& folder) {
     case Kind::Unreadable:
     case Kind::Full:
     case Kind::Exhausted: return {Hold::Unreachable, save.outcome.reason};
+    case Kind::Lost: return {Hold::Lost, "another program's file is in its place"};
     case Kind::Damaged:
-    case Kind::Lost:
     case Kind::Replaced: return {Hold::Lost, "another saved game is in its place"};
   }
   const Found found{save.mark, std::move(save.values), folder.entry(kSave) == Entry::Link};
@@ -333,10 +348,11 @@ SaveOutcome SavedStore::writeOnce() {
 // decides between writing anew and writing in place. The damaged file is known as it stood when it
 // was found so: a backup copied into it since is no longer that file, but judged as what it is.
 SaveOutcome SavedStore::look() {
-  const std::optional<FileVersion> standing = versionAt(folder_ / kSave);
+  const Versioned looked = versionAt(folder_ / kSave);
+  const std::optional<FileVersion>& standing = looked.version;
   const bool isWrittenInto = setAsideFrom_ && standing != setAsideFrom_;
   if (!standing) {
-    if (errno != ENOENT) return {Kind::Unreadable, systemReason(errno)};
+    if (looked.error != ENOENT) return {Kind::Unreadable, systemReason(looked.error)};
     state_ = State::Absent;
   } else if (state_ == State::Absent ||
              ((state_ == State::SetAside || state_ == State::Damaged) && isWrittenInto)) {
@@ -363,7 +379,7 @@ SaveOutcome SavedStore::writeInPlace() {
   // Damaged as the game runs: set aside like a file found so at the start, and told.
   state_ = State::Damaged;
   isDamagedInPlay_ = true;
-  setAsideFrom_ = versionAt(folder_ / kSave);
+  setAsideFrom_ = versionAt(folder_ / kSave).version;
   return setAsideDamaged();
 }
 

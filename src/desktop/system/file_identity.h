@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -45,11 +46,16 @@ inline FileVersion versionOf(const struct stat& status) {
           std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
-// Of what the name stands for, not followed.
-inline std::optional<FileVersion> versionAt(const std::filesystem::path& file) {
+// Of what the name stands for, not followed, with the system's error number where there is no
+// version: ENOENT where nothing stands at the name.
+struct Versioned {
+  std::optional<FileVersion> version;
+  int error = 0;
+};
+inline Versioned versionAt(const std::filesystem::path& file) {
   struct stat status {};
-  if (lstat(file.c_str(), &status) != 0) return std::nullopt;
-  return versionOf(status);
+  if (lstat(file.c_str(), &status) != 0) return {std::nullopt, errno};
+  return {versionOf(status)};
 }
 
 }  // namespace desktop

@@ -69,8 +69,11 @@ OpenFolder openFolder(const fs::path& folder) {
   return opened;
 }
 
-Handle openIn(int folder, const char* name, int flags) {
-  return Handle(openat(folder, name, flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644));
+Opened openIn(int folder, const char* name, Access access) {
+  const int flags = access == Access::Write ? O_RDWR | O_CREAT : O_RDONLY;
+  Opened opened{Handle(openat(folder, name, flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644))};
+  if (!opened.handle) opened.error = errno;
+  return opened;
 }
 
 Handle openFileToLock(const fs::path& file) {
@@ -78,6 +81,19 @@ Handle openFileToLock(const fs::path& file) {
   struct stat status {};
   if (!handle || fstat(handle.get(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
   return handle;
+}
+
+int refusalToWrite(const fs::path& file) {
+  const Handle handle(open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  return handle ? 0 : errno;
+}
+
+int refusalToMake(const fs::path& file) {
+  const Handle handle(
+      open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (!handle) return errno == EEXIST ? 0 : errno;
+  unlink(file.c_str());
+  return 0;
 }
 
 Handle duplicate(int handle) { return Handle(fcntl(handle, F_DUPFD_CLOEXEC, 0)); }

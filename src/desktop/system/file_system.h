@@ -47,8 +47,15 @@ struct OpenFolder {
   int unreadable = 0;     // Why it could not be opened to be read, where it could not.
 };
 OpenFolder openFolder(const fs::path& folder);
-// A name in an open folder, never followed where it is a link, and never waited on.
-Handle openIn(int folder, const char* name, int flags);
+// A handle, or the system's error number where none could be opened.
+struct Opened {
+  Handle handle;
+  int error = 0;
+};
+// To be written, and made where it is missing, or only to be read.
+enum class Access { Write, Read };
+// A name in an open folder, never followed where it is a link (ELOOP), and never waited on.
+Opened openIn(int folder, const char* name, Access access);
 // A file, to be read and never waited on; an invalid handle where it is not a file.
 Handle openFileToLock(const fs::path& file);
 Handle duplicate(int handle);
@@ -62,6 +69,12 @@ std::optional<std::uint64_t> sizeOf(int handle);
 // holds them for writing, or the system's error number. It goes with every handle of the process
 // on that file, at the first to be closed.
 int shareBytes(int handle, off_t start, off_t length);
+// 0 where the file can be opened to be written, else the system's error number. Never to be asked
+// while SQLite holds a lock on the file, as closing any handle on it lets go of SQLite's locks.
+int refusalToWrite(const fs::path& file);
+// 0 where a file can be made at the name, or where one stands there, else the system's error
+// number. What it made to learn that, it removes.
+int refusalToMake(const fs::path& file);
 // Takes the lock that keeps every other holder out: 0, EWOULDBLOCK where another holds it, or the
 // system's error number.
 int lockAlone(int handle);
