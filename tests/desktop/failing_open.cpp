@@ -5,10 +5,12 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -22,7 +24,12 @@ bool isRefused(std::string_view file, int flags) {
   const int error = failure;
   if (error == 0 || !file.ends_with(failingName)) return false;
   if (failing == FailingOpen::Opening::ToWrite && (flags & O_ACCMODE) == O_RDONLY) return false;
-  if (failing == FailingOpen::Opening::ToMake && (flags & O_CREAT) == 0) return false;
+  // The system refuses to make a file only where none stands at the name.
+  if (struct stat status{};
+      failing == FailingOpen::Opening::ToMake &&
+      ((flags & O_CREAT) == 0 || lstat(std::string(file).c_str(), &status) == 0)) {
+    return false;
+  }
   file.remove_suffix(failingName.size());
   if (!file.empty() && !file.ends_with('/')) return false;
   errno = error;

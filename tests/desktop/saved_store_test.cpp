@@ -261,7 +261,10 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
           {[](auto&) { return std::make_shared<FailingFileSync>("save.sqlite", ENOSPC); },
            "cannot be saved in save.sqlite: the disk is full."},
           // Its journal cannot be made for want of blocks or of file entries.
-          {[](auto&) {
+          // The journal kept emptied by the last write is removed first, as it can be between
+          // writes, so that it has to be made again.
+          {[](auto& folder) {
+             std::filesystem::remove(folder.path() / "save.sqlite-journal");
              return std::make_shared<FailingOpen>("save.sqlite-journal", ENOSPC,
                                                   FailingOpen::Opening::ToMake);
            },
