@@ -3,6 +3,7 @@
 #include "desktop/save/saved_store.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <iostream>
 #include <ranges>
@@ -53,6 +54,13 @@ SaveReading asLastGood(SaveReading reading) {
   return reading;
 }
 
+// What became of a new file, or of a write in place that found the save neither damaged nor
+// another's.
+SaveEvent afterWrite(const SaveOutcome& outcome) {
+  if (outcome) return SaveEvent::Written;
+  return outcome.kind == Kind::Replaced ? SaveEvent::Replaced : SaveEvent::Refused;
+}
+
 }  // namespace
 
 SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWait)
@@ -85,7 +93,7 @@ SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWa
 // The save found is taken as it was read. One that has no mark, or whose mark alone is spoilt,
 // keeps all its progress and is given a mark at once, while it is as read.
 void SavedStore::startOn(SaveReading save) {
-  state_ = State::Standing;
+  move(Event::FoundFile);
   committed_ = save.values;
   writes_.last = {save.mark, std::move(save.values)};
   // Told before any play, as nothing of it would be kept.
@@ -200,7 +208,7 @@ void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
 }
 
 void SavedStore::restore(std::chrono::milliseconds wait) {
-  state_ = State::Damaged;
+  move(Event::FoundDamaged);
   SaveReading lastGood{{Kind::Damaged, ""}, {}};
   if (isThere(kLastGood)) lastGood = asLastGood(inspect(folder_, kLastGood, wait));
   if (lastGood.outcome.kind != Kind::Damaged && !lastGood.outcome) {
@@ -235,22 +243,20 @@ std::string SavedStore::setAside(std::string_view damaged, int& error) {
 // what stands there now is another copy's, or the player's. Its own save, moved to another disk
 // and reached through a link, is followed.
 SaveOutcome SavedStore::hold() {
-  if (state_ == State::GivenUp) return *givenUp_;
+  if (state_ == State::GivenUp) return givenUp();
   std::string reason;
   switch (folder_.check(reason, [this](const SaveFolder& folder) { return judge(folder); })) {
     case Hold::Kept: break;
+    // Judged this copy's, with the save that it holds, if any: no damaged file is known there.
     case Hold::TakenAfresh:
-      state_ = folder_.entry(kSave) == Entry::None ? State::Absent : State::Standing;
-      setAsideFrom_.reset();
+      move(folder_.entry(kSave) == Entry::None ? Event::FoundNothing : Event::FoundOtherFile);
       break;
     case Hold::Unreachable: return {Kind::Unreadable, reason};
     case Hold::Lost:
-      giveUp({Kind::Lost, "your saved game's folder was moved or removed, and " + reason});
-      return *givenUp_;
+      return giveUp({Kind::Lost, "your saved game's folder was moved or removed, and " + reason});
   }
   if (!folder_.lockSave(kSave)) {
-    giveUp({Kind::Lost, "another copy of the game uses " + kSave + " now"});
-    return *givenUp_;
+    return giveUp({Kind::Lost, "another copy of the game uses " + kSave + " now"});
   }
   return {};
 }
@@ -293,11 +299,18 @@ SaveReading SavedStore::inspect(const SaveFolder& folder, std::string_view name,
   return reading;
 }
 
+// The one way into a state, as the table of moves has it. The damaged file is known only for as
+// long as there is one.
+void SavedStore::move(Event event) {
+  state_ = nextState(state_, event);
+  if (state_ != State::Damaged && state_ != State::SetAside) setAsideFrom_.reset();
+}
+
 // For the rest of the run, and told once. What stands at the path is not this copy's to lock.
 // Told as a notice of saving, in the place of one that said the game would go on trying.
-void SavedStore::giveUp(const SaveOutcome& outcome) {
-  state_ = State::GivenUp;
-  givenUp_ = outcome;
+SaveOutcome SavedStore::giveUp(const SaveOutcome& outcome) {
+  move(Event::Lost);
+  whyGivenUp_ = outcome;
   folder_.unlockSave();
   notices_.push_back(
       {engine::withFirstLetter(
@@ -308,16 +321,19 @@ void SavedStore::giveUp(const SaveOutcome& outcome) {
            true),
        true});
   hasToldOfFailure_ = true;
+  return givenUp();
+}
+
+SaveOutcome SavedStore::givenUp() const {
+  assert(state_ == State::GivenUp && !whyGivenUp_);
+  return whyGivenUp_;
 }
 
 // A file that came to stand at the save's path as it was written is judged as what it is, once.
 // A write refused as the folder was being moved is told as that, whatever the system said.
 SaveOutcome SavedStore::write() {
   SaveOutcome outcome = writeOnce();
-  if (outcome.kind == Kind::Replaced) {
-    state_ = State::Standing;
-    outcome = writeOnce();
-  }
+  if (outcome.kind == Kind::Replaced) outcome = writeOnce();
   if (outcome.kind == Kind::Replaced) {
     return {Kind::Unreadable, "another file was put in its place as it was written"};
   }
@@ -332,8 +348,11 @@ SaveOutcome SavedStore::writeOnce() {
       case State::Absent: outcome = writeAnew({Replacing::What::Nothing}); break;
       case State::Standing: outcome = writeInPlace(); break;
       case State::Damaged: outcome = setAsideDamaged(); break;
-      case State::SetAside: outcome = writeAnew({Replacing::What::That, *setAsideFrom_}); break;
-      case State::GivenUp: return *givenUp_;
+      case State::SetAside:
+        assert(setAsideFrom_);
+        outcome = writeAnew({Replacing::What::That, *setAsideFrom_});
+        break;
+      case State::GivenUp: return givenUp();
     }
   }
   // The system's refusal of a name in a folder that has just gone from under the game is told
@@ -349,18 +368,13 @@ SaveOutcome SavedStore::writeOnce() {
 // was found so: a backup copied into it since is no longer that file, but judged as what it is.
 SaveOutcome SavedStore::look() {
   const Versioned looked = versionAt(folder_ / kSave);
-  const std::optional<FileVersion>& standing = looked.version;
-  const bool isWrittenInto = setAsideFrom_ && standing != setAsideFrom_;
-  if (!standing) {
+  if (!looked.version) {
     if (looked.error != ENOENT) return {Kind::Unreadable, systemReason(looked.error)};
-    state_ = State::Absent;
-  } else if (state_ == State::Absent ||
-             ((state_ == State::SetAside || state_ == State::Damaged) && isWrittenInto)) {
-    state_ = State::Standing;
-    setAsideFrom_.reset();
-  } else if (state_ == State::Damaged) {
-    setAsideFrom_ = standing;
+    move(Event::FoundNothing);
+    return {};
   }
+  move(setAsideFrom_ && looked.version != setAsideFrom_ ? Event::FoundOtherFile : Event::FoundFile);
+  if (state_ == State::Damaged) setAsideFrom_ = looked.version;
   return {};
 }
 
@@ -371,27 +385,35 @@ SaveOutcome SavedStore::writeInPlace() {
                      isHeldByAnother_ ? std::chrono::milliseconds() : kWriteWait);
   isHeldByAnother_ = outcome.kind == Kind::Busy;
   if (outcome.kind == Kind::Lost) {
-    giveUp({Kind::Lost,
-            "your saved game, " + kSave + ", was changed as the game ran: " + outcome.reason});
-    return *givenUp_;
+    return giveUp({Kind::Lost, "your saved game, " + kSave +
+                                   ", was changed as the game ran: " + outcome.reason});
   }
-  if (outcome.kind != Kind::Damaged) return outcome;
-  // Damaged as the game runs: set aside like a file found so at the start, and told.
-  state_ = State::Damaged;
+  if (outcome.kind != Kind::Damaged) {
+    move(afterWrite(outcome));
+    return outcome;
+  }
+  // Damaged as the game runs: set aside like a file found so at the start, and told. Where it
+  // cannot be looked at just now, it is looked at again at the next write.
+  move(Event::FoundDamaged);
   isDamagedInPlay_ = true;
-  setAsideFrom_ = versionAt(folder_ / kSave).version;
+  const Versioned damaged = versionAt(folder_ / kSave);
+  if (!damaged.version) return {Kind::Unreadable, systemReason(damaged.error)};
+  setAsideFrom_ = damaged.version;
   return setAsideDamaged();
 }
 
+// The damaged file is looked at first, and known as it stood then.
 SaveOutcome SavedStore::setAsideDamaged() {
+  assert(state_ == State::Damaged && setAsideFrom_);
   int refusal = 0;
   setAside_ = setAside(kSave, refusal);
   if (setAside_.empty()) {
+    move(Event::Refused);
     const std::string why = whyFolderUnwritable((folder_ / kSave).parent_path());
     return {Kind::Unreadable, "it is damaged and cannot be set aside: " +
                                   (why.empty() ? systemReason(refusal) : why)};
   }
-  state_ = State::SetAside;
+  move(Event::CopiedAside);
   const SaveOutcome outcome = writeAnew({Replacing::What::That, *setAsideFrom_});
   // Saved afresh only where it is; else the failure is told after it.
   if (std::exchange(isDamagedInPlay_, false)) {
@@ -408,12 +430,9 @@ SaveOutcome SavedStore::writeAnew(const Replacing& replacing) {
   const SaveMark next = writes_.last.mark.next(writes_.writer);
   // Where the folder cannot be synced, the file may stand at the next write all the same.
   writes_.tried = Written{{StoredMark::State::Sound, next}, committed_};
-  if (SaveOutcome outcome = replaceSaveFile(folder_ / kSave, committed_, next, replacing);
-      !outcome) {
-    return outcome;
-  }
-  state_ = State::Standing;
-  setAsideFrom_.reset();
+  const SaveOutcome outcome = replaceSaveFile(folder_ / kSave, committed_, next, replacing);
+  move(afterWrite(outcome));
+  if (!outcome) return outcome;
   writes_.last = *std::exchange(writes_.tried, std::nullopt);
   folder_.lockSave(kSave);  // The new file.
   if (folder_.entry(kLastGood) == Entry::None) {

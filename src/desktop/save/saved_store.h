@@ -9,6 +9,7 @@
 
 #include "desktop/save/save_file.h"
 #include "desktop/save/save_folder.h"
+#include "desktop/save/save_states.h"
 #include "engine/store.h"
 
 namespace desktop {
@@ -32,10 +33,8 @@ class SavedStore : public engine::Store {
   const SaveOutcome& lastFailure() const { return lastFailure_; }
 
  private:
-  // What this copy knows of the save's path, each with a write of its own: nothing stands there;
-  // its save does; a damaged save does, to be set aside; that one, once set aside, to be written
-  // over; or the save is another's now, and this copy writes nothing more.
-  enum class State { Absent, Standing, Damaged, SetAside, GivenUp };
+  using State = SaveState;
+  using Event = SaveEvent;
 
   bool persist(const SavedValues& changes) override;
   bool isThere(std::string_view name) const;
@@ -57,13 +56,16 @@ class SavedStore : public engine::Store {
   SaveFolder::Verdict judge(const SaveFolder& folder);
   SaveReading inspect(const SaveFolder& folder, std::string_view name,
                       std::chrono::milliseconds wait);
-  void giveUp(const SaveOutcome& outcome);
+  void move(Event event);
+  SaveOutcome giveUp(const SaveOutcome& outcome);
+  SaveOutcome givenUp() const;
   void tellOfFailure(const SaveOutcome& outcome);
 
   SaveFolder folder_;
   State state_ = State::Absent;
-  std::string setAside_;                     // Where the damaged save went, once it has.
-  std::optional<FileVersion> setAsideFrom_;  // The damaged file, as it stands at the path.
+  std::string setAside_;  // Where the damaged save went, once it has.
+  // The damaged file, as it stands at the path: in SetAside, and in Damaged once it is looked at.
+  std::optional<FileVersion> setAsideFrom_;
   bool isDamagedInPlay_ = false;
   bool isHeldByAnother_ = false;
   SavedValues committed_;
@@ -78,8 +80,8 @@ class SavedStore : public engine::Store {
   std::vector<Notice> notices_;
   int savingNotice_ = 0;
   SaveOutcome lastFailure_;
-  // Once another copy or save has taken the save's place: why this copy saves no more.
-  std::optional<SaveOutcome> givenUp_;
+  // In GivenUp: why this copy saves no more, as another copy or save has taken the save's place.
+  SaveOutcome whyGivenUp_;
   bool hasToldOfFailure_ = false;
   bool hasToldOfLastGood_ = false;  // That no last good copy can be kept, until one is.
 };
