@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <ranges>
+#include <sstream>
 #include <thread>
 
 #include "desktop/system/durable_files.h"
@@ -817,6 +818,63 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
     EXPECT_EQ(messagesAbout(rig, one.told), 1);
     EXPECT_EQ(ScratchFolder::bytesOf(kept), bytes);
     EXPECT_EQ(readSaveFile(kept), before);
+  }
+}
+
+// Once the game has closed, nothing can be shown: what was left to tell is logged, and a last
+// commit that failed as what it loses, in the place of the word that the game would go on trying.
+TEST(SavedStore, WhatALastCommitThatFailedLosesIsLoggedWhenTheGameCloses) {
+  struct Case {
+    const char* name;
+    // In force for the last commit.
+    std::function<std::shared_ptr<void>(const fs::path& folder)> cause;
+    std::string why;  // Empty where the last commit is made.
+  };
+  const Case cases[] = {
+      {"a full disk", [](auto&) { return std::make_shared<FullDisk>(); },
+       "a limit on the size of files, set on the game, is reached"},
+      {"another save in its place",
+       [](auto& folder) {
+         fs::rename(anotherPlayersSave(folder.parent_path() / "other", 777),
+                    folder / "save.sqlite");
+         return nullptr;
+       },
+       "your saved game, save.sqlite, was changed as the game ran: another saved game is in its "
+       "place"},
+      {"nothing in the way", [](auto&) { return nullptr; }, ""},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const ScratchFolder scratch;
+    const fs::path folder = scratch.path() / "brackmoor";
+    std::ostringstream log;
+    std::streambuf* const logWas = std::clog.rdbuf(log.rdbuf());
+    {
+      SavedStore store(folder);
+      commit(store, "TotalCoin", 5);
+      {
+        const FullDisk full;
+        commit(store, "TotalCoin", 6);
+      }
+      const auto inForce = one.cause(folder);
+      commit(store, "TotalCoin", 7);
+    }
+    std::clog.rdbuf(logWas);
+    std::clog.clear();
+    const std::string logged = log.str();
+    const std::string lost = folder.string() +
+                             ": The game closed before your progress could be saved in "
+                             "save.sqlite: " +
+                             one.why + ". What was played since it was last saved is lost.\n";
+    if (one.why.empty()) {
+      EXPECT_THAT(logged, testing::HasSubstr("The game keeps it in memory and will go on trying"));
+      EXPECT_THAT(logged, testing::EndsWith(": Your progress has been saved again.\n"));
+      EXPECT_THAT(logged, testing::Not(testing::HasSubstr("The game closed before")));
+    } else {
+      EXPECT_THAT(logged, testing::EndsWith(lost));
+      EXPECT_THAT(logged, testing::Not(testing::HasSubstr("will go on trying")));
+      EXPECT_THAT(logged, testing::Not(testing::HasSubstr("this copy saves nothing more")));
+    }
   }
 }
 

@@ -112,7 +112,19 @@ void SavedStore::startOn(SaveReading save) {
   }
 }
 
-SavedStore::~SavedStore() = default;
+// What can no longer be shown is logged as it would have been. Where the last commit failed, what
+// was played since the last save goes with the game, which is logged in the place of what was to be
+// told of saving: that the game would go on trying.
+SavedStore::~SavedStore() {
+  const bool isLost = !isCommitted() && !lastFailure_;
+  for (const Notice& notice : notices_) {
+    if (!isLost || !notice.isOfSaving) log(notice.text);
+  }
+  if (isLost) {
+    log("The game closed before your progress could be saved in " + kSave + ": " +
+        lastFailure_.reason + ". What was played since it was last saved is lost.");
+  }
+}
 
 // Whether the file is there, where the folder may forbid even asking. A link in the last good
 // copy's place is not one.
@@ -466,12 +478,14 @@ void SavedStore::tellOfFailure(const SaveOutcome& outcome) {
        true});
 }
 
+void SavedStore::log(std::string_view text) const {
+  std::clog << folder_.path().string() << ": " << text << '\n';
+}
+
 // Each box opens over the last, so they are opened last first, to be read in the order told.
 void SavedStore::tellPlayer() {
   const std::vector<Notice> notices = std::exchange(notices_, {});
-  for (const Notice& notice : notices) {
-    std::clog << folder_.path().string() << ": " << notice.text << '\n';
-  }
+  for (const Notice& notice : notices) log(notice.text);
   if (std::ranges::any_of(notices, &Notice::isOfSaving)) {
     engine::withdrawNotice(std::exchange(savingNotice_, 0));
   }

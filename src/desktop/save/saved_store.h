@@ -25,6 +25,7 @@ class SavedStore : public engine::Store {
                       std::chrono::milliseconds startWait = kStartWait);
   SavedStore(const SavedStore&) = delete;
   SavedStore& operator=(const SavedStore&) = delete;
+  // Logs what is left to tell, and a last commit that failed, as the progress that it loses.
   ~SavedStore() override;
 
   // Shows what has gone wrong since the last call in message boxes, and logs it.
@@ -60,6 +61,7 @@ class SavedStore : public engine::Store {
   SaveOutcome giveUp(const SaveOutcome& outcome);
   SaveOutcome givenUp() const;
   void tellOfFailure(const SaveOutcome& outcome);
+  void log(std::string_view text) const;
 
   SaveFolder folder_;
   State state_ = State::Absent;
