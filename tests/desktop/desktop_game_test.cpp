@@ -130,8 +130,14 @@ TEST(DesktopGameWindow, APlaceThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
     };
     ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Window size"); }, 10));
     EXPECT_EQ(told(), 1);
-    window.wait(1);
-    window.tap("Message_OK.png");
+    // The save tells of a full disk too, once its writer has tried, and over the place's notice.
+    if (one.fillsTheDisk) {
+      ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Saved game"); }, 10));
+    }
+    for (int open = one.fillsTheDisk ? 2 : 1; open > 0; --open) {
+      window.wait(1);
+      window.tap("Message_OK.png");
+    }
     window.wait(1.5);
     EXPECT_EQ(told(), 0);
     EXPECT_TRUE(window.waitUntil([&] { return window.hasLayer("MainLevelScreen"); }, 10));

@@ -1,5 +1,6 @@
 // The tests' own fsync and fdatasync stand in for the system's, in the game's code and in SQLite's
 // alike, and hand every call on to them but those on a folder while a FailingFolderSync lives.
+// While a HeldSyncs lives, each waits first until it is let go.
 #include "failing_folder_sync.h"
 
 #include <dlfcn.h>
@@ -7,6 +8,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+
+#include "held_syncs.h"
 
 namespace {
 
@@ -20,6 +25,46 @@ FailingFolderSync::FailingFolderSync(Which which) {
   isFailing = true;
 }
 FailingFolderSync::~FailingFolderSync() { isFailing = false; }
+
+namespace {
+
+std::mutex holding;
+std::condition_variable changed;
+bool isHeld = false;
+int waiting = 0;
+
+void waitWhileHeld() {
+  std::unique_lock lock(holding);
+  if (!isHeld) return;
+  ++waiting;
+  changed.notify_all();
+  changed.wait(lock, [] { return !isHeld; });
+  --waiting;
+}
+
+}  // namespace
+
+HeldSyncs::HeldSyncs() {
+  const std::lock_guard lock(holding);
+  isHeld = true;
+}
+HeldSyncs::~HeldSyncs() { letGo(); }
+
+void HeldSyncs::waitForOne() const {
+  std::unique_lock lock(holding);
+  changed.wait(lock, [] { return waiting > 0; });
+}
+
+bool HeldSyncs::isHolding() const {
+  const std::lock_guard lock(holding);
+  return waiting > 0;
+}
+
+void HeldSyncs::letGo() {
+  const std::lock_guard lock(holding);
+  isHeld = false;
+  changed.notify_all();
+}
 
 namespace {
 
@@ -38,11 +83,13 @@ int failedOnAFolder(int handle) {
 
 extern "C" int fsync(int handle) {
   static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  waitWhileHeld();
   return failedOnAFolder(handle) ? -1 : system(handle);
 }
 
 // As SQLite syncs a folder.
 extern "C" int fdatasync(int handle) {
   static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  waitWhileHeld();
   return failedOnAFolder(handle) ? -1 : system(handle);
 }

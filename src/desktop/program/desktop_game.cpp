@@ -49,7 +49,10 @@ DesktopGame::DesktopGame(const std::filesystem::path& resources,
                    ": " + whyUnkept(error) + ". The game goes on.";
     std::clog << unkeptPlace_ << '\n';
   }
-  whenTheDisplayIsLost([this] { keepPlace(); });
+  whenTheDisplayIsLost([this] {
+    keepPlace();
+    store_.finish();
+  });
   const engine::Size frame = screen_.frameSize();
   window_.keepRatio(frame.width / frame.height);
   painter_.keepRatio(frame.width / frame.height);
