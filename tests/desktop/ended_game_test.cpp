@@ -98,8 +98,8 @@ TEST(EndedGame, KeepsOnAfterAHangUpThatItWasStartedToIgnore) {
 
 // Too little memory to start, or to go on: std::bad_alloc reaches the top.
 TEST(EndedGame, WithoutEnoughMemoryItSaysSoAndEndsAsOnAFault) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer reserves more address space than the limit leaves";
 #endif
   const ScratchFolder home;
   RunningGame game(home.path(), [] {
