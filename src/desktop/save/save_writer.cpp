@@ -73,9 +73,9 @@ void SaveWriter::write() {
 }
 
 // No call here waits on the disk: the lock is held by the writer only between its commits, and
-// where it holds it just now, as when the system has put it aside there, a free frame hands over
-// at the next. While the last commit of what was handed over failed, each frame asks for another,
-// as at a frame that made it itself.
+// where it holds it just now, as when the system has paused the writer's thread there, a free
+// frame hands over at the next. While the last commit of what was handed over failed, each frame
+// asks for another, as at a frame that made it itself.
 bool SaveWriter::persist(const SavedValues& changes) {
   std::unique_lock lock(mutex_, std::defer_lock);
   if (pace_ == Pace::Waiting || isFinishing_) {
@@ -108,7 +108,12 @@ bool SaveWriter::persist(const SavedValues& changes) {
 bool SaveWriter::finish() {
   if (std::this_thread::get_id() == thread_.get_id()) return false;
   isFinishing_ = true;
-  commit();
+  try {
+    commit();
+  } catch (...) {
+    isFinishing_ = false;
+    throw;
+  }
   isFinishing_ = false;
   std::unique_lock lock(mutex_);
   answered_.wait(lock, [this] { return tried_ == asks_ || isStopped_; });
