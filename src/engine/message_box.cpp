@@ -16,6 +16,9 @@ constexpr Size kPanelSize{560, 320};
 constexpr Color kPanelColor{255, 240, 208};
 constexpr Vec2 kTitleAt{280, 283};
 constexpr Vec2 kTextAt{280, 170};
+// Between the title and the button, which a text of many lines, as of a long path, is made smaller
+// to keep within.
+constexpr float kTextRoom = 160;
 constexpr Vec2 kOkAt{280, 54};
 constexpr TextStyle kTitleStyle{.size = 34, .outline = {11, 68, 80}, .outlineWidth = 2};
 constexpr TextStyle kTextStyle{.size = 24, .color = {90, 40, 16}, .box = {480, 0}};
@@ -41,7 +44,8 @@ class MessageBox : public ColorBox {
       panel_.add(std::make_unique<ColorBox>(kPanelSize, kPanelColor), -1);
     }
     addLabel(panel_, title, kTitleStyle, kTitleAt);
-    addLabel(panel_, text, kTextStyle, kTextAt);
+    Label& label = addLabel(panel_, text, kTextStyle, kTextAt);
+    if (label.size().height > kTextRoom) label.setScale(kTextRoom / label.size().height);
     addSprite(panel_, kMessageOkPicture, kOkAt);
     listen();
     if (!isNotice()) return;

@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "engine/director.h"
+#include "engine/message_box.h"
 #include "failing_open.h"
 #include "full_disk.h"
 #include "rig/controls.h"
@@ -70,8 +73,9 @@ TEST(DesktopGameWindow, ARememberedWindowLargerThanTheScreenOpensAndIsKeptWithin
     DesktopGame game{rig::resourceFolder(), save.path(), config.path()};
     game.runFrame(engine::Director::kTick);
   }
-  EXPECT_EQ(config.read("window"),
-            "width 1024\nheight 768\nmaximised 0\nlast-width 1024\nlast-height 768\n");
+  EXPECT_EQ(
+      config.read("window"),
+      "width 1024\nheight 768\nmaximised 0\nlast-width 1024\nlast-height 768\nfullscreen 0\n");
 }
 
 // Eyes on the game in the window, whose frames pass as they are run.
@@ -86,8 +90,9 @@ class InWindow : public rig::Controls {
 };
 
 // A place that could not be kept was once lost in silence. It is told once, at the start, as the
-// save's troubles are, and play goes on.
-TEST(DesktopGameWindow, APlaceThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
+// save's troubles are, and play goes on. It was logged again at the end once the notice had shown,
+// and a path of one long word ran past both edges of the notice's panel.
+TEST(DesktopGameWindow, APlaceThatCannotBeKeptIsToldOnceWithinItsNoticeAndPlayGoesOn) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   namespace fs = std::filesystem;
@@ -98,13 +103,14 @@ TEST(DesktopGameWindow, APlaceThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
     const char* reason;
     bool fillsTheDisk = false;
   };
+  const auto aFile = [](const fs::path& config) {
+    fs::create_directories(config.parent_path());
+    std::ofstream(config) << "not a folder";
+    return config;
+  };
   const Case cases[] = {
       {"a config folder that is a file",
-       [](const fs::path& home) {
-         std::ofstream(home / "config") << "not a folder";
-         return home / "config";
-       },
-       "not a directory"},
+       [&](const fs::path& home) { return aFile(home / "config"); }, "not a directory"},
       {"a folder in the place's file",
        [](const fs::path& home) {
          fs::create_directories(home / "window" / "inside");
@@ -113,6 +119,12 @@ TEST(DesktopGameWindow, APlaceThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
        "it is a folder"},
       {"a full disk", [](const fs::path& home) { return home; }, "a limit on the size of files",
        true},
+      {"a config folder of a long name that is a file",
+       [&](const fs::path& home) {
+         return aFile(home / "a-very-long-name-for-the-folder-of-the-settings-of-one-player" /
+                      "that-goes-on-and-on-past-the-width-of-any-line-of-a-notice");
+       },
+       "not a directory"},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
@@ -120,27 +132,47 @@ TEST(DesktopGameWindow, APlaceThatCannotBeKeptIsToldOnceAndPlayGoesOn) {
     const ScratchFolder home;
     std::optional<FullDisk> full;
     if (one.fillsTheDisk) full.emplace();
-    DesktopGame game{rig::resourceFolder(), save.path(), one.config(home.path())};
-    InWindow window{game};
-    const auto told = [&] {
-      return std::ranges::count_if(window.shown(), [&](const rig::Shown& shown) {
-        return shown.text.starts_with("The window's size cannot be kept for the next start in ") &&
-               shown.text.find(one.reason) != std::string::npos;
-      });
-    };
-    ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Window size"); }, 10));
-    EXPECT_EQ(told(), 1);
-    // The save tells of a full disk too, once its writer has tried, and over the place's notice.
-    if (one.fillsTheDisk) {
-      ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Saved game"); }, 10));
+    std::ostringstream log;
+    std::streambuf* const logWas = std::clog.rdbuf(log.rdbuf());
+    {
+      DesktopGame game{rig::resourceFolder(), save.path(), one.config(home.path())};
+      InWindow window{game};
+      const auto notices = [&] {
+        std::vector<rig::Shown> found = window.shown();
+        std::erase_if(found, [&](const rig::Shown& shown) {
+          return !shown.text.starts_with(
+                     "The window's size cannot be kept for the next start in ") ||
+                 shown.text.find(one.reason) == std::string::npos;
+        });
+        return found;
+      };
+      ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Window size"); }, 10));
+      ASSERT_EQ(notices().size(), 1U);
+      // The save tells of a full disk too, once its writer has tried, and over the place's notice.
+      if (one.fillsTheDisk) {
+        ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Saved game"); }, 10));
+      }
+      // Within the panel, between its title and its button.
+      const rig::Box panel = window.find(engine::kMessageBoxPicture).value().box;
+      const rig::Box text = notices().front().box;
+      EXPECT_TRUE(text.left >= panel.left && text.right <= panel.right);
+      EXPECT_GE(text.bottom, window.find(engine::kMessageOkPicture).value().box.top);
+      EXPECT_LE(text.top, window.findText("Window size").value().box.bottom);
+      for (int open = one.fillsTheDisk ? 2 : 1; open > 0; --open) {
+        window.wait(1);
+        window.tap("Message_OK.png");
+      }
+      window.wait(1.5);
+      EXPECT_TRUE(notices().empty());
+      EXPECT_TRUE(window.waitUntil([&] { return window.hasLayer("MainLevelScreen"); }, 10));
     }
-    for (int open = one.fillsTheDisk ? 2 : 1; open > 0; --open) {
-      window.wait(1);
-      window.tap("Message_OK.png");
+    std::clog.rdbuf(logWas);
+    std::size_t logged = 0;
+    for (std::size_t at = 0; (at = log.str().find("cannot be kept", at)) != std::string::npos;
+         ++at) {
+      ++logged;
     }
-    window.wait(1.5);
-    EXPECT_EQ(told(), 0);
-    EXPECT_TRUE(window.waitUntil([&] { return window.hasLayer("MainLevelScreen"); }, 10));
+    EXPECT_EQ(logged, 1U) << log.str();
   }
 }
 

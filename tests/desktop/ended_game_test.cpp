@@ -13,14 +13,16 @@ namespace {
 
 // A window manager's logout, a closing terminal, a signal that a program has no use for but to
 // be ended by, and the like end it as a closed window does: its place is kept for the next start.
-// So do a log into a pipe that no one reads any more, and an X server that goes away. A launcher
-// that left TERM ignored once kept the signals that were passed on as TERM from ending it.
+// So do a log into a pipe that no one reads any more, an X server that goes away, and a window that
+// another program destroys, which once ended it on Xlib's error with status 1. A launcher that left
+// TERM ignored once kept the signals that were passed on as TERM from ending it.
 TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
   struct Case {
     std::string name;
     int signal;
     std::function<void()> beforeStart;
-    bool losesTheDisplay = false;
+    // Else it is sent the signal.
+    std::function<void(RunningGame&, ::Window)> end;
     // Of 30 bits a pixel with no visual of eight bits a colour, the game widens its frame itself
     // and puts it on the window through Xlib.
     bool isDeepColour = false;
@@ -35,12 +37,22 @@ TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
   const auto ignoringTerm = [] {
     for (const int signal : {SIGTERM, SIGPIPE, SIGCHLD}) std::signal(signal, SIG_IGN);
   };
+  const auto loseTheDisplay = [](RunningGame& game, ::Window) { game.loseTheDisplay(); };
+  const auto destroy = [](RunningGame& game, ::Window window) { game.destroy(window); };
+  // In the background the game asks nothing of its window, and may find it gone only by its end.
+  const auto destroyHidden = [](RunningGame& game, ::Window window) {
+    game.hide(window);
+    game.destroy(window);
+  };
   std::vector<Case> cases = {
       {"SIGTERM", SIGTERM, {}},
       {"SIGINT", SIGINT, {}},
-      {"the X server gone", 0, {}, true},
+      {"the X server gone", 0, {}, loseTheDisplay},
       {"a log into a closed pipe", SIGTERM, closedLog},
-      {"the X server gone under a deep-colour frame", 0, {}, true, true},
+      {"the X server gone under a deep-colour frame", 0, {}, loseTheDisplay, true},
+      {"the window destroyed", 0, {}, destroy},
+      {"the window destroyed under a deep-colour frame", 0, {}, destroy, true},
+      {"the window destroyed while hidden", 0, {}, destroyHidden},
   };
   for (const int signal :
        {SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF}) {
@@ -63,12 +75,13 @@ TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
     RunningGame& game = *started;
     ASSERT_TRUE(game.hasStarted());
     ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
-    // Past its first frames, in which it logs, and its first keeping of the place, so that what
-    // stands there at the end is the end's.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    std::filesystem::remove(home.path() / "brackmoor" / "window");
-    if (one.losesTheDisplay) {
-      game.loseTheDisplay();
+    // The place is kept once at the start, by when the game is ready for each of these ends, and
+    // then only at the end: what stands there after is the end's.
+    const std::filesystem::path place = home.path() / "brackmoor" / "window";
+    ASSERT_TRUE(waitFor([&] { return exists(place); }));
+    std::filesystem::remove(place);
+    if (one.end) {
+      one.end(game, *game.window());
     } else {
       game.signal(one.signal);
     }
@@ -76,8 +89,19 @@ TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
     ASSERT_TRUE(status) << home.read("errors");
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
         << *status << ": " << home.read("errors");
-    EXPECT_TRUE(exists(home.path() / "brackmoor" / "window"));
+    EXPECT_TRUE(exists(place));
   }
+}
+
+// Whether the process ignores the signal, as the system tells it.
+bool ignores(pid_t process, int signal) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("SigIgn:")) {
+      return std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1;
+    }
+  }
+  return false;
 }
 
 // Under nohup a hang-up is to leave it running.
@@ -86,8 +110,11 @@ TEST(EndedGame, KeepsOnAfterAHangUpThatItWasStartedToIgnore) {
   RunningGame game(home.path(), [] { std::signal(SIGHUP, SIG_IGN); });
   ASSERT_TRUE(game.hasStarted());
   ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
+  // By the first keeping of its place the game has taken up the signals that end it. A signal
+  // that a process ignores is dropped as it is sent, so what it does not do is known at once.
+  ASSERT_TRUE(waitFor([&] { return exists(home.path() / "brackmoor" / "window"); }));
+  EXPECT_TRUE(ignores(game.process(), SIGHUP));
   game.signal(SIGHUP);
-  std::this_thread::sleep_for(std::chrono::seconds(1));
   EXPECT_TRUE(isAlive(game.process()));
   EXPECT_TRUE(game.window());
   game.signal(SIGTERM);
@@ -111,9 +138,9 @@ TEST(EndedGame, WithoutEnoughMemoryItSaysSoAndEndsAsOnAFault) {
   ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
   ASSERT_TRUE(waitFor([&] { return home.read("errors").find("memory") != std::string::npos; }))
       << home.read("errors");
-  // The game's window is gone by then, and the message window shown in its place.
-  ASSERT_TRUE(game.waitForAWindow());
-  game.close(*game.window());
+  const std::optional<::Window> message = game.waitForTheMessageWindow();
+  ASSERT_TRUE(message) << home.read("errors");
+  game.close(*message);
   const std::optional<int> status = game.end();
   ASSERT_TRUE(status);
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;

@@ -12,7 +12,8 @@
 namespace desktop {
 namespace {
 
-// A window manager on the tests' X server, while this lives.
+// A window manager on the tests' X server, while this lives. A window shown while it is still
+// starting may be neither managed nor told that it is shown, so it is waited for.
 class WindowManager {
  public:
   WindowManager() {
@@ -23,6 +24,24 @@ class WindowManager {
       execlp("openbox", "openbox", nullptr);
       _exit(EXIT_FAILURE);
     }
+    ::Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    // Once it has taken on the screen, it says so on the root window.
+    waitFor([&] {
+      Atom type = 0;
+      int format = 0;
+      unsigned long count = 0;
+      unsigned long left = 0;
+      unsigned char* value = nullptr;
+      const bool isReady =
+          XGetWindowProperty(display, DefaultRootWindow(display),
+                             XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                             XA_WINDOW, &type, &format, &count, &left, &value) == Success &&
+          value && count == 1;
+      if (value) XFree(value);
+      return isReady;
+    });
+    XCloseDisplay(display);
   }
   WindowManager(const WindowManager&) = delete;
   WindowManager& operator=(const WindowManager&) = delete;
@@ -71,6 +90,36 @@ class Asking {
            attributes.map_state == IsViewable;
   }
   bool isMaximised() const {
+    return holds("_NET_WM_STATE_MAXIMIZED_VERT") && holds("_NET_WM_STATE_MAXIMIZED_HORZ");
+  }
+  // Or leave full screen.
+  void fullscreen(bool isSo = true) const {
+    send("_NET_WM_STATE", {isSo ? 1 : 0, atom("_NET_WM_STATE_FULLSCREEN"), 0, 1});
+  }
+  bool isFullscreen() const { return holds("_NET_WM_STATE_FULLSCREEN"); }
+  // Whether the game has painted its picture across the window at the size that it has now: it
+  // keeps its ratio, between bands, and shows no black near the picture's right edge.
+  bool isPaintedAcross() const {
+    const auto [width, height] = size();
+    constexpr float kRatio = 1200.f / 720;
+    const float shown = std::min(static_cast<float>(width), static_cast<float>(height) * kRatio);
+    const int x = static_cast<int>((static_cast<float>(width) + shown * 0.9f) / 2);
+    XImage* image = XGetImage(display_, window_, x, height / 2, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return false;
+    const bool isLit = XGetPixel(image, 0, 0) != 0;
+    XDestroyImage(image);
+    return isLit;
+  }
+  // In pixels.
+  std::pair<int, int> size() const {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window_, &attributes);
+    return {attributes.width, attributes.height};
+  }
+
+ private:
+  // Whether the window manager holds the window in that state.
+  bool holds(const char* state) const {
     Atom type = 0;
     int format = 0;
     unsigned long count = 0;
@@ -82,14 +131,10 @@ class Asking {
       return false;
     }
     const std::span states(reinterpret_cast<const unsigned long*>(atoms), count);
-    const bool isSo = std::ranges::count(states, atom("_NET_WM_STATE_MAXIMIZED_VERT")) +
-                          std::ranges::count(states, atom("_NET_WM_STATE_MAXIMIZED_HORZ")) ==
-                      2;
+    const bool isSo = std::ranges::count(states, static_cast<unsigned long>(atom(state))) == 1;
     XFree(atoms);
     return isSo;
   }
-
- private:
   long atom(const char* name) const {
     return static_cast<long>(XInternAtom(display_, name, False));
   }
@@ -109,13 +154,67 @@ class Asking {
   ::Window window_;
 };
 
+constexpr std::pair<int, int> kScreen{1920, 1080};
+constexpr std::pair<int, int> kUsual{1200, 720};
+
+// What the game has kept of its window once it is closed.
+std::string closedAndKept(RunningGame& game, ::Window window, const ScratchFolder& home) {
+  game.close(window);
+  const std::optional<int> status = game.end();
+  EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  return home.read("brackmoor/window");
+}
+
+// The start of what is kept of a window of that size when neither maximised nor full screen.
+std::string kept(std::pair<int, int> size, bool isMaximised) {
+  return "width " + std::to_string(size.first) + "\nheight " + std::to_string(size.second) +
+         "\nmaximised " + (isMaximised ? "1" : "0") + "\nlast-width ";
+}
+
+// Each step waits for what the window manager has made of it, which it tells the game of before
+// anything that comes after; the close comes last of all.
+
 // A restore from minimised once counted as an un-maximise: the window opened un-maximised at the
 // next start, though the window manager had shown it maximised to the end. Un-maximised after the
-// restore, it is un-maximised.
-TEST(ManagedWindow, MaximisedThenMinimisedAndRestoredItIsKeptMaximised) {
+// restore, it is un-maximised. And the game once read the state as SDL held it when it came to each
+// event, which had forgotten a maximise by the time it came to it where a minimise came with it.
+TEST(ManagedWindow, MaximisedThenMinimisedItIsKeptMaximisedTillItIsUnmaximised) {
   if (!hasOpenbox()) GTEST_SKIP() << "no window manager to ask (Debian package: openbox)";
-  for (const bool isUnmaximisedAfter : {false, true}) {
-    SCOPED_TRACE(isUnmaximisedAfter ? "un-maximised after" : "left maximised");
+  const auto maximised = [](const Asking& ask) {
+    ask.maximise();
+    return waitFor([&] { return ask.isMaximised() && ask.size() != kUsual; });
+  };
+  const auto minimisedAndRestored = [&](const Asking& ask) {
+    if (!maximised(ask)) return false;
+    ask.minimise();
+    if (!waitFor([&] { return !ask.isShown(); })) return false;
+    ask.restore();
+    return waitFor([&] { return ask.isShown(); }) && ask.isMaximised();
+  };
+  const struct {
+    const char* name;
+    // Each step waited for: false where one is not taken.
+    std::function<bool(const Asking&)> steps;
+    bool isKeptMaximised;
+  } cases[] = {
+      {"minimised and restored", minimisedAndRestored, true},
+      {"minimised and restored, then un-maximised",
+       [&](const Asking& ask) {
+         if (!minimisedAndRestored(ask)) return false;
+         ask.maximise(false);
+         return waitFor([&] { return !ask.isMaximised() && ask.size() == kUsual; });
+       },
+       false},
+      {"maximised and minimised at once",
+       [](const Asking& ask) {
+         ask.maximise();
+         ask.minimise();
+         return waitFor([&] { return ask.isMaximised() && !ask.isShown(); });
+       },
+       true},
+  };
+  for (const auto& [name, steps, isKeptMaximised] : cases) {
+    SCOPED_TRACE(name);
     const ScratchFolder home;
     RunningGame game(home.path());
     ASSERT_TRUE(game.hasStarted());
@@ -124,28 +223,58 @@ TEST(ManagedWindow, MaximisedThenMinimisedAndRestoredItIsKeptMaximised) {
     const WindowManager manager;
     const Asking ask(window);
     ASSERT_TRUE(waitFor([&] { return ask.isManaged(); }));
-    ask.maximise();
-    ASSERT_TRUE(waitFor([&] { return ask.isMaximised(); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ask.minimise();
-    ASSERT_TRUE(waitFor([&] { return !ask.isShown(); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ask.restore();
-    ASSERT_TRUE(waitFor([&] { return ask.isShown(); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ASSERT_TRUE(ask.isMaximised());
-    if (isUnmaximisedAfter) {
-      ask.maximise(false);
-      ASSERT_TRUE(waitFor([&] { return !ask.isMaximised(); }));
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(steps(ask));
+    EXPECT_THAT(closedAndKept(game, window, home),
+                testing::StartsWith(kept(kUsual, isKeptMaximised)));
+  }
+}
+
+// Closed full screen, it once opened as a plain window of the screen's size, and the size from
+// before was lost. It opens full screen, and leaving full screen gives back the size and the state
+// that it had before, maximised or not.
+TEST(ManagedWindow, ClosedFullScreenItOpensFullScreenAndLeavesItForTheSizeItHadBefore) {
+  if (!hasOpenbox()) GTEST_SKIP() << "no window manager to ask (Debian package: openbox)";
+  for (const bool isMaximised : {false, true}) {
+    SCOPED_TRACE(isMaximised ? "maximised before" : "of its usual size before");
+    const ScratchFolder home;
+    const VirtualDisplay display;
+    const WindowManager manager;
+    {
+      RunningGame game(home.path(), display);
+      ASSERT_TRUE(game.hasStarted());
+      ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
+      const ::Window window = *game.window();
+      const Asking ask(window);
+      ASSERT_TRUE(waitFor([&] { return ask.isManaged() && ask.size() == kUsual; }));
+      if (isMaximised) {
+        ask.maximise();
+        // Full screen, the window manager tells it as not maximised: the game is to have seen it
+        // maximised first, as a player would.
+        ASSERT_TRUE(waitFor(
+            [&] { return ask.isMaximised() && ask.size() != kUsual && ask.isPaintedAcross(); }));
+      }
+      ask.fullscreen();
+      ASSERT_TRUE(waitFor([&] { return ask.isFullscreen() && ask.size() == kScreen; }));
+      const std::string closed = closedAndKept(game, window, home);
+      EXPECT_THAT(closed, testing::StartsWith(kept(kUsual, isMaximised)));
+      EXPECT_THAT(closed, testing::EndsWith("\nfullscreen 1\n"));
     }
-    game.close(window);
-    const std::optional<int> status = game.end();
-    ASSERT_TRUE(status);
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
-    EXPECT_THAT(home.read("brackmoor/window"),
-                testing::StartsWith(std::string("width 1200\nheight 720\nmaximised ") +
-                                    (isUnmaximisedAfter ? "0" : "1")));
+    RunningGame game(home.path(), display);
+    ASSERT_TRUE(game.hasStarted());
+    ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
+    const ::Window window = *game.window();
+    const Asking ask(window);
+    ASSERT_TRUE(waitFor([&] { return ask.isFullscreen() && ask.size() == kScreen; }))
+        << ask.size().first << " x " << ask.size().second;
+    ask.fullscreen(false);
+    ASSERT_TRUE(waitFor([&] { return !ask.isFullscreen() && ask.size() != kScreen; }));
+    EXPECT_EQ(ask.isMaximised(), isMaximised);
+    if (!isMaximised) {
+      EXPECT_EQ(ask.size(), kUsual);
+    }
+    const std::string closed = closedAndKept(game, window, home);
+    EXPECT_THAT(closed, testing::StartsWith(kept(kUsual, isMaximised)));
+    EXPECT_THAT(closed, testing::EndsWith("\nfullscreen 0\n"));
   }
 }
 

@@ -1,3 +1,5 @@
+// The message window: its text laid out in lines that fit, and the window as an X server shows it
+// on screens of each depth and under each locale.
 #include "desktop/program/message_window.h"
 
 #include <gmock/gmock.h>
@@ -180,11 +182,13 @@ std::optional<ShownWindow> shown(
     seen = std::move(picture);
     return true;
   };
-  if (display && waitFor(find) && waitFor(capture)) {
-    // The picture of a window half drawn may differ from the next.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    capture();
-  }
+  // The picture of a window half drawn may differ from the next: it is drawn once two agree.
+  std::optional<ShownWindow> last;
+  const auto settled = [&] {
+    if (!capture()) return false;
+    return std::exchange(last, seen) == seen;
+  };
+  if (display && waitFor(find)) waitFor(settled);
   if (window) askToClose(display, window);
   EXPECT_EQ(closed.wait_for(std::chrono::seconds(10)), std::future_status::ready)
       << "the window does not close";

@@ -75,22 +75,24 @@ TEST_P(StartedGame, PlaysAndEndsAsAskedOrSaysWhyItCannot) {
   ASSERT_TRUE(game.hasStarted());
   ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
   if (!start.refusal.empty()) {
-    ASSERT_TRUE(
-        waitFor([&] { return home.read("errors").find("Brackmoor: ") != std::string::npos; }));
+    const std::optional<::Window> message = game.waitForTheMessageWindow();
+    ASSERT_TRUE(message) << home.read("errors");
     EXPECT_THAT(home.read("errors"), testing::HasSubstr(start.refusal));
-    game.close(*game.window());
+    game.close(*message);
     const std::optional<int> status = game.end();
-    ASSERT_TRUE(status);
+    ASSERT_TRUE(status) << "it does not end";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
     return;
   }
-  EXPECT_TRUE(game.showsAPicture(*game.window()));
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  EXPECT_THAT(home.read("errors"), testing::Not(testing::HasSubstr("Brackmoor: ")));
+  const std::optional<::Window> window = game.window();
+  ASSERT_TRUE(window) << home.read("errors");
+  EXPECT_TRUE(game.showsAPicture(*window)) << home.read("errors");
   game.signal(SIGTERM);
   const std::optional<int> status = game.end();
   ASSERT_TRUE(status) << "it does not end";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  // What it told as it played is all written by its end.
+  EXPECT_THAT(home.read("errors"), testing::Not(testing::HasSubstr("Brackmoor: ")));
   EXPECT_TRUE(exists(home.path() / "brackmoor" / "window"));
   EXPECT_TRUE(exists(home.path() / "brackmoor" / "save.sqlite"));
 }

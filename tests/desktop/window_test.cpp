@@ -131,20 +131,34 @@ TEST(WindowPlace, IsKeptAndADamagedFileGivesTheUsualWindow) {
   ScratchFolder folder;
   const auto file = folder.path() / "config" / "window";
   EXPECT_FALSE(readWindowPlace(file));
-  const WindowPlace wide{
-      .width = 1700, .height = 700, .isMaximised = true, .lastWidth = 1920, .lastHeight = 1050};
+  const WindowPlace wide{.width = 1700,
+                         .height = 700,
+                         .isMaximised = true,
+                         .lastWidth = 1920,
+                         .lastHeight = 1080,
+                         .isFullscreen = true};
   writeWindowPlace(file, wide);
   const auto read = readWindowPlace(file);
   ASSERT_TRUE(read);
-  EXPECT_EQ(
-      std::tie(read->width, read->height, read->isMaximised, read->lastWidth, read->lastHeight),
-      std::tie(wide.width, wide.height, wide.isMaximised, wide.lastWidth, wide.lastHeight));
+  EXPECT_EQ(std::tie(read->width, read->height, read->isMaximised, read->lastWidth,
+                     read->lastHeight, read->isFullscreen),
+            std::tie(wide.width, wide.height, wide.isMaximised, wide.lastWidth, wide.lastHeight,
+                     wide.isFullscreen));
+  // As a release from before full screen wrote it.
+  folder.write("config/window",
+               "width 1700\nheight 700\nmaximised 1\nlast-width 1920\nlast-height 1050\n");
+  EXPECT_EQ(readWindowPlace(file), (WindowPlace{.width = 1700,
+                                                .height = 700,
+                                                .isMaximised = true,
+                                                .lastWidth = 1920,
+                                                .lastHeight = 1050}));
 
   const std::string whole = folder.read("config/window");
   for (const std::string& damaged :
        {whole.substr(0, whole.size() / 2), std::string("\x89PNG\r\n"), whole + "width 2x\n",
         std::string("width 90000\nheight 700\nmaximised 0\nlast-width 1700\nlast-height 700\n"),
-        std::string("width 1700\nheight 700\nmaximised 3\nlast-width 1700\nlast-height 700\n")}) {
+        std::string("width 1700\nheight 700\nmaximised 3\nlast-width 1700\nlast-height 700\n"),
+        whole + "fullscreen 2\n"}) {
     folder.write("config/window", damaged);
     EXPECT_FALSE(readWindowPlace(file)) << damaged;
   }

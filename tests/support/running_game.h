@@ -21,6 +21,7 @@
 #include "virtual_display.h"
 
 // Last, as its macros would break the names of the others.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -78,7 +79,23 @@ class RunningGame {
   explicit RunningGame(const std::filesystem::path& home,
                        const std::function<void()>& beforeStart = {}, int depth = 24,
                        const std::vector<std::string>& serverOptions = {})
-      : display_(depth, serverOptions) {
+      : display_(std::in_place, depth, serverOptions) {
+    start(home, beforeStart);
+  }
+  // On an X server that outlives it, as a window manager does, for one start after another.
+  RunningGame(const std::filesystem::path& home, const VirtualDisplay&) { start(home, {}); }
+  RunningGame(const RunningGame&) = delete;
+  RunningGame& operator=(const RunningGame&) = delete;
+  ~RunningGame() {
+    for (const pid_t left : descendants_) {
+      if (isAlive(left)) ::kill(left, SIGKILL);
+    }
+    endProcess(program_, SIGKILL);
+    if (screen_) XCloseDisplay(screen_);
+  }
+
+ private:
+  void start(const std::filesystem::path& home, const std::function<void()>& beforeStart) {
     XSetErrorHandler(ignoreError);
     screen_ = XOpenDisplay(nullptr);
     program_ = fork();
@@ -98,41 +115,21 @@ class RunningGame {
       _exit(EXIT_FAILURE);
     }
   }
-  RunningGame(const RunningGame&) = delete;
-  RunningGame& operator=(const RunningGame&) = delete;
-  ~RunningGame() {
-    for (const pid_t left : descendants_) {
-      if (isAlive(left)) ::kill(left, SIGKILL);
-    }
-    endProcess(program_, SIGKILL);
-    if (screen_) XCloseDisplay(screen_);
-  }
 
+ public:
   bool hasStarted() const { return screen_ && program_ > 0; }
   pid_t process() const { return program_; }
 
   // The game's window, or the message window shown in its place: SDL names each as the game asks.
-  std::optional<::Window> window() const {
-    if (!screen_) return {};
-    ::Window root = 0;
-    ::Window parent = 0;
-    ::Window* windows = nullptr;
-    unsigned count = 0;
+  std::optional<::Window> window() const { return shown(nullptr); }
+  // The message window alone, which SDL marks as a dialog's.
+  std::optional<::Window> messageWindow() const { return shown("_NET_WM_WINDOW_TYPE_DIALOG"); }
+
+  // Waits for the message window, which replaces the game's own where it cannot go on: the game's
+  // may still show for a moment after it has said why.
+  std::optional<::Window> waitForTheMessageWindow() const {
     std::optional<::Window> found;
-    if (!XQueryTree(screen_, DefaultRootWindow(screen_), &root, &parent, &windows, &count)) {
-      return found;
-    }
-    for (unsigned i = 0; i < count; ++i) {
-      XWindowAttributes attributes{};
-      XTextProperty name{};
-      if (XGetWindowAttributes(screen_, windows[i], &attributes) &&
-          attributes.map_state == IsViewable && XGetWMName(screen_, windows[i], &name) &&
-          std::string_view(reinterpret_cast<char*>(name.value), name.nitems) == "Brackmoor") {
-        found = windows[i];
-      }
-      if (name.value) XFree(name.value);
-    }
-    if (windows) XFree(windows);
+    waitFor([&] { return (found = messageWindow()).has_value(); });
     return found;
   }
 
@@ -145,12 +142,23 @@ class RunningGame {
 
   void close(::Window window) const { askToClose(screen_, window); }
 
+  // As another program may, such as xdotool's windowclose: the window is gone at once, with no
+  // asking.
+  void destroy(::Window window) const {
+    XDestroyWindow(screen_, window);
+    XSync(screen_, False);
+  }
+  void hide(::Window window) const {
+    XUnmapWindow(screen_, window);
+    XSync(screen_, False);
+  }
+
   void signal(int signal) const { ::kill(program_, signal); }
 
   // The X server goes away, as at the end of a session; this process lets go of it first.
   void loseTheDisplay() {
     if (screen_) XCloseDisplay(std::exchange(screen_, nullptr));
-    display_.end();
+    if (display_) display_->end();
   }
 
   // Whether the window shows anything but black, within ten seconds.
@@ -181,10 +189,62 @@ class RunningGame {
   const std::vector<pid_t>& descendants() const { return descendants_; }
 
  private:
+  // The last of the windows shown that SDL names as the game asks, of that type where one is given:
+  // on the screen, or within a window manager's frame.
+  std::optional<::Window> shown(const char* type, ::Window under = 0) const {
+    if (!screen_) return {};
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* windows = nullptr;
+    unsigned count = 0;
+    std::optional<::Window> found;
+    if (!XQueryTree(screen_, under ? under : DefaultRootWindow(screen_), &root, &parent, &windows,
+                    &count)) {
+      return found;
+    }
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes attributes{};
+      XTextProperty name{};
+      if (!XGetWindowAttributes(screen_, windows[i], &attributes) ||
+          attributes.map_state != IsViewable) {
+        continue;
+      }
+      if (XGetWMName(screen_, windows[i], &name) &&
+          std::string_view(reinterpret_cast<char*>(name.value), name.nitems) == "Brackmoor" &&
+          (!type || isOfType(windows[i], type))) {
+        found = windows[i];
+      } else {
+        if (const std::optional<::Window> framed = shown(type, windows[i])) found = framed;
+      }
+      if (name.value) XFree(name.value);
+    }
+    if (windows) XFree(windows);
+    return found;
+  }
+
+  bool isOfType(::Window window, const char* type) const {
+    Atom kind = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(screen_, window, XInternAtom(screen_, "_NET_WM_WINDOW_TYPE", False), 0,
+                           1, False, XA_ATOM, &kind, &format, &count, &left, &value) != Success ||
+        !value) {
+      return false;
+    }
+    const bool isSo =
+        count == 1 && format == 32 &&
+        *reinterpret_cast<const unsigned long*>(value) == XInternAtom(screen_, type, False);
+    XFree(value);
+    return isSo;
+  }
+
   // A window may be gone between being listed and being asked about.
   static int ignoreError(::Display*, XErrorEvent*) { return 0; }
 
-  VirtualDisplay display_;
+  // Unless it runs on one that outlives it.
+  std::optional<VirtualDisplay> display_;
   ::Display* screen_ = nullptr;
   pid_t program_ = 0;
   std::vector<pid_t> descendants_;

@@ -40,19 +40,20 @@ DesktopGame::DesktopGame(const std::filesystem::path& resources,
       files_(resources),
       random_(std::random_device()()),
       director_({screen_, sound_, files_, store_, clock_, random_, ads_, push_, host_}) {
-  // The game is laid out once, for the frame it starts in; later frames show it as it is.
-  // Ended with the session, the game keeps the window's place as on a closed window.
   openedIn_ = window_.place();
+  // Ended with the session or with its window, the game keeps the window's place as on a closed
+  // window, from before it first keeps it, and ends once the save's writer has finished.
+  whenTheDisplayIsLost([this] {
+    keepPlace();
+    store_.finish();
+  });
   // Kept at once, so that a place that cannot be kept is told while the game runs.
   if (const int error = isPlaceUnread_ ? 0 : keepPlace()) {
     unkeptPlace_ = "The window's size cannot be kept for the next start in " + placeFile_.string() +
                    ": " + whyUnkept(error) + ". The game goes on.";
     std::clog << unkeptPlace_ << '\n';
   }
-  whenTheDisplayIsLost([this] {
-    keepPlace();
-    store_.finish();
-  });
+  // The game is laid out once, for the frame it starts in; later frames show it as it is.
   const engine::Size frame = screen_.frameSize();
   window_.keepRatio(frame.width / frame.height);
   painter_.keepRatio(frame.width / frame.height);
@@ -103,7 +104,9 @@ void DesktopGame::runFrame(double seconds) {
   director_.advance(seconds);
   store_.tellPlayer();
   host_.tellPlayer();
-  if (!unkeptPlace_.empty()) engine::showNotice(std::exchange(unkeptPlace_, ""), "Window size");
+  if (!unkeptPlace_.empty() && !std::exchange(isUnkeptPlaceShown_, true)) {
+    engine::showNotice(unkeptPlace_, "Window size");
+  }
   painter_.paint(director_.drawings());
 }
 
@@ -140,6 +143,7 @@ void DesktopGame::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: isOpen_ = false; break;
     case SDL_WINDOWEVENT: handle(event.window); break;
+    case SDL_SYSWMEVENT: endIfTheWindowIsGone(*event.syswm.msg); break;
     // What the renderer showed is gone.
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: painter_.repaintWhole(); break;

@@ -62,8 +62,9 @@ class DesktopGame {
   SaveWriter store_;
   std::filesystem::path placeFile_;
   bool isPlaceUnread_ = false;
-  // That the window's place cannot be kept, until it is told.
+  // That the window's place cannot be kept, as told at the start.
   std::string unkeptPlace_;
+  bool isUnkeptPlaceShown_ = false;
   Window window_;
   WindowPlace openedIn_;
   TellingHost host_;

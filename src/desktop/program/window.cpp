@@ -19,6 +19,8 @@
 #include "desktop/system/system_refusals.h"
 #include "desktop/x11/deep_colour_frame.h"
 #include "desktop/x11/drawable_visual.h"
+#include "desktop/x11/lost_display.h"
+#include "desktop/x11/managed_state.h"
 #include "engine/fault.h"
 
 namespace desktop {
@@ -142,7 +144,9 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
     window_.reset(SDL_CreateWindow(application.viewName(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, place_.width, place_.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                       (place_.isMaximised ? SDL_WINDOW_MAXIMIZED : 0)));
+                                       (place_.isMaximised ? SDL_WINDOW_MAXIMIZED : 0) |
+                                       (place_.isFullscreen ? SDL_WINDOW_HIDDEN : 0)));
+    if (window_) whenTheWindowIsGone(*window_);
     if (window_ && usesGpu) {
       renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
       if (renderer_) SDL_RenderSetVSync(renderer_.get(), true);
@@ -183,6 +187,10 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
     std::clog << "resources: cannot read " << icon.filename().string() << ": " << shortage.reason()
               << '\n';
   }
+  if (place_.isFullscreen) {
+    askForFullScreen(*window_);
+    SDL_ShowWindow(window_.get());
+  }
   // The window manager most often tells the frame as it puts the window on screen, and the game is
   // then laid out for the fitted window.
   unfitted_ = {place_.width, place_.height};
@@ -204,7 +212,7 @@ engine::Size Window::frameSize() const {
 
 engine::Size Window::layoutSize() const {
   engine::Size size = frameSize();
-  if (place_.isMaximised) {
+  if (place_.isMaximised || place_.isFullscreen) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
@@ -218,20 +226,32 @@ engine::Size Window::layoutSize() const {
   return {std::min(size.width, size.height * ratio), std::min(size.height, size.width / ratio)};
 }
 
-// SDL forgets that a window is maximised once it is minimised, though the window manager restores
-// it as it was. So a window restored from being minimised while maximised is taken for maximised
-// still, for as long as it keeps the size it had so, or until SDL tells it again.
+// The window manager keeps a window maximised or full screen through a minimise, and tells its
+// state as it is now, so the state holds in whatever order its events reach the game. SDL, where
+// the window manager cannot be asked, forgets that a window is maximised once it is minimised,
+// though the window manager restores it as it was: a window restored from being minimised while
+// maximised is then taken for maximised still, for as long as it keeps the size it had so, or
+// until SDL tells it again.
 void Window::noteResized() {
   const Uint32 flags = SDL_GetWindowFlags(window_.get());
-  if (flags & SDL_WINDOW_MINIMIZED) return;
   PixelSize size;
   SDL_GetWindowSize(window_.get(), &size.width, &size.height);
-  mayBeMaximised_ = mayBeMaximised_ && !(flags & SDL_WINDOW_MAXIMIZED) &&
-                    size == PixelSize{place_.lastWidth, place_.lastHeight};
+  if (const std::optional<ManagedState> managed = managedStateOf(*window_)) {
+    // A window manager may tell a full-screen window as not maximised, and maximise it again as it
+    // leaves full screen.
+    if (!managed->isFullscreen) place_.isMaximised = managed->isMaximised;
+    place_.isFullscreen = managed->isFullscreen;
+    if (managed->isMinimised || flags & SDL_WINDOW_MINIMIZED) return;
+  } else {
+    if (flags & SDL_WINDOW_MINIMIZED) return;
+    mayBeMaximised_ = mayBeMaximised_ && !(flags & SDL_WINDOW_MAXIMIZED) &&
+                      size == PixelSize{place_.lastWidth, place_.lastHeight};
+    place_.isMaximised = mayBeMaximised_ || flags & SDL_WINDOW_MAXIMIZED;
+    place_.isFullscreen = flags & SDL_WINDOW_FULLSCREEN;
+  }
   place_.lastWidth = size.width;
   place_.lastHeight = size.height;
-  place_.isMaximised = mayBeMaximised_ || flags & SDL_WINDOW_MAXIMIZED;
-  if (!place_.isMaximised) {
+  if (!place_.isMaximised && !place_.isFullscreen) {
     place_.width = place_.lastWidth;
     place_.height = place_.lastHeight;
   }
@@ -240,8 +260,12 @@ void Window::noteResized() {
 void Window::noteMinimised() { mayBeMaximised_ = place_.isMaximised; }
 
 void Window::fitWithItsFrame() {
-  // A maximised window has a frame of another shape, and is of the window manager's size.
-  if (!unfitted_ || SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) return;
+  // A maximised or full-screen window has a frame of another shape, or none, and is of the window
+  // manager's size.
+  if (!unfitted_ || place_.isMaximised || place_.isFullscreen ||
+      SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) {
+    return;
+  }
   SDL_Rect window{};
   SDL_GetWindowPosition(window_.get(), &window.x, &window.y);
   SDL_GetWindowSize(window_.get(), &window.w, &window.h);

@@ -13,10 +13,11 @@ namespace desktop {
 
 namespace fs = std::filesystem;
 
-// Many times the five lines that are written.
+// Many times the six lines that are written.
 constexpr std::size_t kLargestFile = 4096;
 
-// A line a value: "width 1200".
+// A line a value: "width 1200". Full screen came later, and a file from before is of a window that
+// was not; a release from before reads past it, and opens the window at its size.
 std::optional<WindowPlace> readWindowPlace(const fs::path& file, bool* isUnread) {
   FileBytes read;
   try {
@@ -40,16 +41,20 @@ std::optional<WindowPlace> readWindowPlace(const fs::path& file, bool* isUnread)
     return values.contains(name) && values[name] >= WindowPlace::kSmallest &&
            values[name] <= WindowPlace::kLargest;
   };
+  const auto isFlag = [&](const char* name) {
+    return values.contains(name) && (values[name] == 0 || values[name] == 1);
+  };
   if (!isLength("width") || !isLength("height") || !isLength("last-width") ||
-      !isLength("last-height") || !values.contains("maximised") || values["maximised"] < 0 ||
-      values["maximised"] > 1) {
+      !isLength("last-height") || !isFlag("maximised") ||
+      (values.contains("fullscreen") && !isFlag("fullscreen"))) {
     return std::nullopt;
   }
   return WindowPlace{.width = values["width"],
                      .height = values["height"],
                      .isMaximised = values["maximised"] == 1,
                      .lastWidth = values["last-width"],
-                     .lastHeight = values["last-height"]};
+                     .lastHeight = values["last-height"],
+                     .isFullscreen = values["fullscreen"] == 1};
 }
 
 // A link replaced by a file of its own would leave the file that it names behind. So the file that
@@ -69,7 +74,7 @@ int writeWindowPlace(const fs::path& file, const WindowPlace& place) {
   std::ostringstream out;
   out << "width " << place.width << "\nheight " << place.height << "\nmaximised "
       << place.isMaximised << "\nlast-width " << place.lastWidth << "\nlast-height "
-      << place.lastHeight << '\n';
+      << place.lastHeight << "\nfullscreen " << place.isFullscreen << '\n';
   // As the save is: a loss of power just after the close must not leave an empty file.
   return replaceFile(target, out.str());
 }

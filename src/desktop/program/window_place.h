@@ -11,12 +11,14 @@ struct WindowPlace {
   static constexpr int kSmallest = 240;
   static constexpr int kLargest = 16384;
 
-  // In the window's points. The size it has when not maximised, and the size it had last.
+  // In the window's points. The size it has when neither maximised nor full screen, and the size
+  // it had last. Full screen, it is still maximised or not, as it is once it leaves full screen.
   int width = 1200;
   int height = 720;
   bool isMaximised = false;
   int lastWidth = 1200;
   int lastHeight = 720;
+  bool isFullscreen = false;
 
   bool operator==(const WindowPlace&) const = default;
 };
