@@ -41,7 +41,8 @@ function(door_name folder result)
 endfunction()
 
 # see_rooms(TARGET ROOM...) lets a target include the headers of the rooms named, and links those
-# that are libraries of their own; the game's rooms come in its library, which desktop links.
+# that are libraries of their own; the game's rooms come in its library or its archive, which each
+# program links.
 function(see_rooms target)
   foreach(room ${ARGN})
     target_link_libraries(${target} PRIVATE ${room}_headers)

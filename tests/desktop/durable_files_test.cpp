@@ -25,7 +25,7 @@ TEST(DurableFiles, APutInPlaceTakesThePlaceOfNothingButWhatItMay) {
   const auto standingFile = [](const ScratchFolder& folder) {
     folder.write("save", "theirs");
     folder.write("save-journal", "their journal");
-    return *identityAt(folder.path() / "save", false);
+    return *versionAt(folder.path() / "save").version;
   };
   const Case cases[] = {
       {"nothing, where nothing may stand", [](auto&) { return Replacing{What::Nothing}; }, 0},
@@ -42,9 +42,16 @@ TEST(DurableFiles, APutInPlaceTakesThePlaceOfNothingButWhatItMay) {
        0},
       {"another file come in place of the one meant",
        [&](auto& folder) {
-         const FileIdentity meant = standingFile(folder);
+         const FileVersion meant = standingFile(folder);
          fs::rename(folder.path() / "save", folder.path() / "meant");
          folder.write("save", "theirs");
+         return Replacing{What::That, meant};
+       },
+       EEXIST},
+      {"the file meant, written into since as a copy is made into it",
+       [&](auto& folder) {
+         const FileVersion meant = standingFile(folder);
+         folder.write("save", "a backup");
          return Replacing{What::That, meant};
        },
        EEXIST},
@@ -107,7 +114,7 @@ TEST(DurableFiles, AFileThatComesAsTheDraftIsPutInPlaceIsLeftAsItCame) {
     Replacing replacing{what};
     if (what == What::That) {
       folder.write("save", "damaged");
-      replacing.that = *identityAt(file, false);
+      replacing.that = *versionAt(file).version;
     }
     folder.write("save.new", "ours");
     const ComingAtTheName theirs(file, "theirs");

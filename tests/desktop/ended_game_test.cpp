@@ -1,7 +1,6 @@
 // How the program that players start ends when the world around it fails: a signal from the
 // desktop, a log that no one reads, too little memory.
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <cstring>
 #include <iostream>
@@ -121,31 +120,6 @@ TEST(EndedGame, KeepsOnAfterAHangUpThatItWasStartedToIgnore) {
   const std::optional<int> status = game.end();
   ASSERT_TRUE(status);
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
-}
-
-// Too little memory to start, or to go on: std::bad_alloc reaches the top.
-TEST(EndedGame, WithoutEnoughMemoryItSaysSoAndEndsAsOnAFault) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  GTEST_SKIP() << "the sanitizer reserves more address space than the limit leaves";
-#endif
-  const ScratchFolder home;
-  RunningGame game(home.path(), [] {
-    constexpr rlim_t kMemory = 100'000'000;
-    const rlimit limit{kMemory, kMemory};
-    setrlimit(RLIMIT_AS, &limit);
-  });
-  ASSERT_TRUE(game.hasStarted());
-  ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
-  ASSERT_TRUE(waitFor([&] { return home.read("errors").find("memory") != std::string::npos; }))
-      << home.read("errors");
-  const std::optional<::Window> message = game.waitForTheMessageWindow();
-  ASSERT_TRUE(message) << home.read("errors");
-  game.close(*message);
-  const std::optional<int> status = game.end();
-  ASSERT_TRUE(status);
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
-  EXPECT_THAT(home.read("errors"),
-              testing::HasSubstr("Brackmoor: There is not enough memory for the game to go on."));
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 
 #include "app/first_launch.h"
 #include "app/saved_game.h"
+#include "first_upgrade.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
 
 namespace desktop {
 namespace {
 
+namespace fs = std::filesystem;
 using Saves = std::vector<SavedValues>;
 
 constexpr int kKills = 20;
@@ -29,8 +31,8 @@ void press(rig::Rig& rig, std::string_view picture) {
   rig.tap(picture);
 }
 
-// A level is won with one booster; it pays 8 coins, a gem and a key. The coins buy better noodles
-// for 200, and the gems boosters at 50 each.
+// A level is won with one booster; it pays 8 coins, a gem and a key. The coins buy better noodles,
+// the first upgrade, which the starting purse pays for, and the gems boosters at 50 each.
 void winAndBuy(rig::Rig& rig) {
   for (int level = 1; level <= kLevels; ++level) {
     rig.level(level, 1);
@@ -64,6 +66,7 @@ void play(const ScratchFolder& folder, const std::function<void(const SavedValue
 SavedValues startingSave() {
   rig::Rig rig;
   rig.launch();
+  rig.set("TotalCoin", firstUpgradesPrice());
   rig.set("FirstTimePA1", 1000);
   rig.set("InstantServeUnLock", true);
   rig.set("TotalInstaServeBooster", kLevels);
@@ -78,7 +81,7 @@ void prepare(const ScratchFolder& folder, const SavedValues& save) {
   replaceSaveFile(folder.path() / "save.sqlite", save);
 }
 
-// Whether the noodles' first upgrade, of 200 coins, has been bought.
+// Whether the noodles' first upgrade has been bought.
 bool hasUpgradedNoodles(SavedValues& save) {
   return save["Noodles_Coin"] != game::firstLaunchValue("Noodles_Coin");
 }
@@ -91,7 +94,8 @@ void expectBooksToBalance(SavedValues save) {
   EXPECT_EQ(save["KeyCollection"], wins);
   EXPECT_EQ(save["KD_Level_Open"], 1 + wins);
   const int pay = save["Pasta_Coin"] + 2;  // A tip of two coins comes with it.
-  EXPECT_EQ(save["TotalCoin"], 200 + pay * wins - (hasUpgradedNoodles(save) ? 200 : 0));
+  const int price = firstUpgradesPrice();
+  EXPECT_EQ(save["TotalCoin"], price + pay * wins - (hasUpgradedNoodles(save) ? price : 0));
   EXPECT_EQ(save["TotalRuby"], 1000 + wins - (save["TotalAddCustomerBooster"] - 3) * 50);
 }
 
@@ -99,23 +103,32 @@ TEST(KilledGame, LeavesTheSaveAsBeforeOrAsAfterWhatItWasDoing) {
   static engine::Random random(1);
   Saves saves{startingSave()};
   const auto start = std::chrono::steady_clock::now();
+  SavedValues lastGood;
   {
     const ScratchFolder folder;
     prepare(folder, saves.front());
     play(folder, [&](const SavedValues& save) { saves.push_back(save); });
+    lastGood = readSaveFile(folder.path() / "last-good.sqlite").value_or(SavedValues{});
   }
   const auto duration = std::chrono::steady_clock::now() - start;
   std::ranges::for_each(saves, expectBooksToBalance);
   ASSERT_THAT(saves.back(), testing::IsSupersetOf({testing::Pair("KeyCollection", kLevels),
                                                    testing::Pair("TotalAddCustomerBooster", 9)}));
   ASSERT_TRUE(hasUpgradedNoodles(saves.back()));
+  // Renewed at the last win, though not since.
+  ASSERT_EQ(lastGood[game::completionKey(kLevels, 1)], 1);
+  ASSERT_NE(lastGood, saves.back());
 
   auto* reached = static_cast<std::atomic<std::size_t>*>(mmap(
       nullptr, sizeof(std::size_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   int killsInAWrite = 0;
   for (int round = 0; round < kKills; ++round) {
     const ScratchFolder folder;
-    const auto journal = folder.path() / "save.sqlite-journal";
+    // A write in place keeps its journal, which holds something only while a write is made.
+    const auto isWriting = [journal = folder.path() / "save.sqlite-journal"] {
+      std::error_code unknown;
+      return fs::file_size(journal, unknown) > 0 && !unknown;
+    };
     prepare(folder, saves.front());
     *reached = 0;
     const pid_t child = fork();
@@ -127,7 +140,7 @@ TEST(KilledGame, LeavesTheSaveAsBeforeOrAsAfterWhatItWasDoing) {
     // Every other kill waits for the next write to begin.
     std::this_thread::sleep_for(duration * random.uniform(0, 1));
     const auto patience = std::chrono::steady_clock::now() + duration;
-    while (round % 2 && !exists(journal) && *reached + 1 < saves.size() &&
+    while (round % 2 && !isWriting() && *reached + 1 < saves.size() &&
            std::chrono::steady_clock::now() < patience) {
     }
     std::this_thread::sleep_for(std::chrono::microseconds(random.between(0, 500)));
@@ -135,7 +148,7 @@ TEST(KilledGame, LeavesTheSaveAsBeforeOrAsAfterWhatItWasDoing) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_EQ(status, SIGKILL);
-    killsInAWrite += exists(journal);
+    killsInAWrite += isWriting();
 
     const SavedStore store(folder.path());
     const std::size_t next = std::min(*reached + 1, saves.size() - 1);

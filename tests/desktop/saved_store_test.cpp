@@ -89,6 +89,56 @@ class OtherProgram {
   pid_t child_ = -1;
 };
 
+namespace fs = std::filesystem;
+
+// The older release's own writing, as it does on the other side of a share without locks: the
+// entries and their checksum, and the mark left as it stood.
+std::int64_t fnv1a(const std::string& text) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
+  return static_cast<std::int64_t>(hash);
+}
+
+void writeAsTheOlderReleaseDoes(const fs::path& save, std::string_view key, int value) {
+  const std::optional<SavedValues> before = readSaveFile(save);
+  ASSERT_TRUE(before);
+  SavedValues after = *before;
+  after[std::string(key)] = value;
+  std::uint64_t sum = 0;
+  for (const auto& [name, number] : after) sum += fnv1a(name + '=' + std::to_string(number));
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+  const std::string sql = "BEGIN; REPLACE INTO entries VALUES('" + std::string(key) + "', " +
+                          std::to_string(value) +
+                          "); DELETE FROM checksum; INSERT INTO checksum "
+                          "VALUES(" +
+                          std::to_string(static_cast<std::int64_t>(sum)) + "); COMMIT";
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+// Runs SQL on the file as another program would, with the sum of the game's marks to hand as
+// fnv(text).
+void execute(const fs::path& save, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+  sqlite3_create_function(
+      database, "fnv", 1, SQLITE_UTF8, nullptr,
+      [](sqlite3_context* context, int, sqlite3_value** values) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+        sqlite3_result_int64(context, fnv1a(text ? text : ""));
+      },
+      nullptr, nullptr);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(database);
+}
+
+// A file of another program's, with a table of its own.
+fs::path anotherProgramsFile(const fs::path& file) {
+  execute(file, "CREATE TABLE notes(text); INSERT INTO notes VALUES('kept')");
+  return file;
+}
+
 TEST(SavedStore, TheFlushesOfAFrameSurviveAKillTogetherOrNotAtAll) {
   const ScratchFolder folder;
   engine::Random random(7);
@@ -151,6 +201,35 @@ TEST(SavedStore, ADamagedFileIsSetAsideAndTheLastGoodCopyTakesItsPlace) {
   }
 }
 
+// The last good copy is renewed at each round won for the first time, from the save as written,
+// so that a save damaged later costs no more than the play since; other writes leave it as it
+// was at the start.
+TEST(SavedStore, TheLastGoodCopyIsRenewedAtEachRoundWon) {
+  struct Case {
+    const char* key;
+    bool isPointOfProgress;
+  };
+  for (const Case& one :
+       {Case{"KD_Level_12_3", true}, Case{"KD_Level_Open", false}, Case{"KD_Level_12_x", false}}) {
+    SCOPED_TRACE(one.key);
+    const ScratchFolder folder;
+    SavedValues atTheStart;
+    {
+      rig::Rig rig({.saveFolder = folder.path()});
+      rig.launch();
+      atTheStart = rig.store().values();
+      rig.set("TotalCoin", 2);
+      rig.set(one.key, 1);
+      rig.set("TotalCoin", 3);
+    }
+    folder.write("save.sqlite", "damaged");
+    rig::Rig rig({.saveFolder = folder.path()});
+    rig.launch();
+    EXPECT_EQ(rig.get("TotalCoin"), one.isPointOfProgress ? 2 : atTheStart["TotalCoin"]);
+    EXPECT_EQ(rig.get(one.key), one.isPointOfProgress ? 1 : atTheStart[one.key]);
+  }
+}
+
 TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
   using namespace std::chrono_literals;
   const std::pair<std::function<std::shared_ptr<void>(const ScratchFolder&)>, std::string>
@@ -161,6 +240,30 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
              return std::make_shared<OtherProgram>(folder.path() / "save.sqlite", 60s);
            },
            "cannot be saved just now: another program is using save.sqlite."},
+          {[](auto&) { return std::make_shared<FailingOpen>("save.sqlite", EMFILE); },
+           "cannot be saved in save.sqlite: too many open files."},
+          // Where SQLite falls back on reading the file only.
+          {[](auto&) {
+             return std::make_shared<FailingOpen>("save.sqlite", EIO,
+                                                  FailingOpen::Opening::ToWrite);
+           },
+           "cannot be saved in save.sqlite: input/output error."},
+          {[](auto&) {
+             return std::make_shared<FailingOpen>("save.sqlite", ENOSPC,
+                                                  FailingOpen::Opening::ToWrite);
+           },
+           "cannot be saved in save.sqlite: the disk is full."},
+          {[](auto&) { return std::make_shared<FailingFileSync>("save.sqlite", ENOSPC); },
+           "cannot be saved in save.sqlite: the disk is full."},
+          // Its journal cannot be made for want of blocks or of file entries.
+          // The journal kept emptied by the last write is removed first, as it can be between
+          // writes, so that it has to be made again.
+          {[](auto& folder) {
+             std::filesystem::remove(folder.path() / "save.sqlite-journal");
+             return std::make_shared<FailingOpen>("save.sqlite-journal", ENOSPC,
+                                                  FailingOpen::Opening::ToMake);
+           },
+           "cannot be saved in save.sqlite: the disk is full."},
       };
   for (const auto& [cause, words] : causes) {
     SCOPED_TRACE(words);
@@ -374,6 +477,10 @@ TEST(SavedStore, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItWas) {
     std::string words;
   };
   const auto save = [](const ScratchFolder& folder) { return folder.path() / "save.sqlite"; };
+  const std::string kNotTheGames =
+      "save.sqlite, is not the game's: it holds tables that the game does not make, as another "
+      "program's file does. It has been neither set aside nor replaced. Move it elsewhere, then "
+      "start the game again.";
   const auto remade = [&](const ScratchFolder& folder, const std::function<void()>& make) {
     std::filesystem::remove(save(folder));
     make();
@@ -400,6 +507,12 @@ TEST(SavedStore, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItWas) {
       {"a named pipe",
        [&](auto& folder) { return remade(folder, [&] { mkfifo(save(folder).c_str(), 0600); }); },
        false, "save.sqlite, cannot be read: it is not a file"},
+      {"another program's file",
+       [&](auto& folder) { return remade(folder, [&] { anotherProgramsFile(save(folder)); }); },
+       false, kNotTheGames},
+      {"a save that another program has added a table to",
+       [&](auto& folder) { return anotherProgramsFile(save(folder)), nullptr; }, false,
+       kNotTheGames},
       {"damaged, with a last good copy that cannot be read",
        [&](auto& folder) {
          folder.write("save.sqlite", "rubbish");
@@ -500,8 +613,6 @@ TEST(SavedStore, RefusesASecondCopyWhereTheFolderCannotBeListedAndAllWhereNothin
                 ThrowsMessage<engine::Fault>(HasSubstr("Another copy of the game")));
   }
 }
-
-namespace fs = std::filesystem;
 
 int savedCoins(const fs::path& folder) {
   const std::optional<SavedValues> values = readSaveFile(folder / "save.sqlite");
@@ -636,6 +747,18 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
        "another saved game is in its place", After::AFailedFirstSave},
       {"an older version's save renamed over it", anOlderReleasesSaveRenamedOver,
        "another saved game is in its place"},
+      {"another program's file renamed over a new game's",
+       [&](auto& folder, auto&) {
+         fs::rename(anotherProgramsFile(folder.parent_path() / "notes.sqlite"), save(folder));
+         return save(folder);
+       },
+       "another program's file is in its place", After::AFailedFirstSave},
+      {"a link to an empty file in the place of a new game's",
+       [&](auto& folder, auto& elsewhere) {
+         std::ofstream{elsewhere / "empty"};
+         return linkedTo(folder, elsewhere / "empty");
+       },
+       "a link to another file is in its place", After::AFailedFirstSave},
       {"a link to another player's save",
        [&](auto& folder, auto& elsewhere) {
          return linkedTo(folder, anotherPlayersSave(elsewhere / "other", 777));
@@ -692,48 +815,6 @@ TEST(SavedStore, WhatStandsInTheSavesPlaceIsJudgedByWhatItIs) {
   }
 }
 
-// The older release's own writing, as it does on the other side of a share without locks: the
-// entries and their checksum, and the mark left as it stood.
-std::int64_t fnv1a(const std::string& text) {
-  std::uint64_t hash = 0xcbf29ce484222325;
-  for (const unsigned char byte : text) hash = (hash ^ byte) * 0x100000001b3;
-  return static_cast<std::int64_t>(hash);
-}
-
-void writeAsTheOlderReleaseDoes(const fs::path& save, std::string_view key, int value) {
-  const std::optional<SavedValues> before = readSaveFile(save);
-  ASSERT_TRUE(before);
-  SavedValues after = *before;
-  after[std::string(key)] = value;
-  std::uint64_t sum = 0;
-  for (const auto& [name, number] : after) sum += fnv1a(name + '=' + std::to_string(number));
-  sqlite3* database = nullptr;
-  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
-  const std::string sql = "BEGIN; REPLACE INTO entries VALUES('" + std::string(key) + "', " +
-                          std::to_string(value) +
-                          "); DELETE FROM checksum; INSERT INTO checksum "
-                          "VALUES(" +
-                          std::to_string(static_cast<std::int64_t>(sum)) + "); COMMIT";
-  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(database);
-}
-
-// Runs SQL on the file as another program would, with the sum of the game's marks to hand as
-// fnv(text).
-void execute(const fs::path& save, const char* sql) {
-  sqlite3* database = nullptr;
-  ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
-  sqlite3_create_function(
-      database, "fnv", 1, SQLITE_UTF8, nullptr,
-      [](sqlite3_context* context, int, sqlite3_value** values) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
-        sqlite3_result_int64(context, fnv1a(text ? text : ""));
-      },
-      nullptr, nullptr);
-  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(database);
-}
-
 // Only what this copy wrote last is its to write over. A copy of the save played on another
 // machine and brought back, a backup put back, or the save written by the older release, which
 // leaves the mark as it stood, is never written over, whatever its count: the game says what it
@@ -779,11 +860,17 @@ TEST(SavedStore, NothingButItsOwnLastWriteIsWrittenOver) {
        "another program, such as an older release of the game, has written in it"},
       {"another program's file renamed over it",
        [](rig::Rig&, const fs::path& save, const fs::path& elsewhere) {
-         execute(elsewhere / "notes.sqlite",
-                 "CREATE TABLE notes(text); INSERT INTO notes VALUES('kept')");
-         fs::rename(elsewhere / "notes.sqlite", save);
+         fs::rename(anotherProgramsFile(elsewhere / "notes.sqlite"), save);
        },
        "another program's file is in its place"},
+      {"a table of another program's added to it",
+       [](rig::Rig&, const fs::path& save, const fs::path&) { anotherProgramsFile(save); },
+       "another program has added tables of its own to it"},
+      {"a table of another program's, named as SQLite names its own, added to it",
+       [](rig::Rig&, const fs::path& save, const fs::path&) {
+         execute(save, "CREATE TABLE SQLiteNotes(text)");
+       },
+       "another program has added tables of its own to it"},
       {"its mark's table dropped",
        [](rig::Rig&, const fs::path& save, const fs::path&) { execute(save, "DROP TABLE mark"); },
        "the mark by which the game knows it has gone"},
@@ -866,7 +953,7 @@ TEST(SavedStore, ACopyThatSavesNoMoreLetsGoOfTheFileAndTakesBackItsWord) {
   rig.launch();
   rig.set("TotalCoin", 1);
   {
-    const FailingFolderSync failing;
+    const OtherProgram holding(folder / "save.sqlite", std::chrono::minutes(1));
     rig.set("TotalCoin", 2);
   }
   EXPECT_EQ(messagesAbout(rig, "will go on trying"), 1);
@@ -954,10 +1041,10 @@ TEST(SavedStore, ALinkForTheLastGoodCopyIsNeitherTakenNorReplaced) {
   }
 }
 
-// A new name, or a journal removed, is on the disk only once its folder is: until the folder's
-// sync succeeds, nothing is taken for saved. Such a write may have been made all the same, even
-// the first, which gives the save its mark, and the next write, finding this copy's own write in
-// the file, saves on.
+// A new name is on the disk only once its folder is: until the folder's sync succeeds, nothing
+// is taken for saved. Such a write may have been made all the same, even the first, which gives
+// the save its mark, and the next write, finding this copy's own write in the file, saves on. A
+// write in place makes no name, and needs no such sync.
 TEST(SavedStore, AFolderThatCannotBeSyncedIsAFailedWriteToldAndTriedAgain) {
   using Which = FailingFolderSync::Which;
   struct Case {
@@ -977,12 +1064,7 @@ TEST(SavedStore, AFolderThatCannotBeSyncedIsAFailedWriteToldAndTriedAgain) {
          played(rig, folder);
          fs::remove(folder / "save.sqlite");
        }},
-      {"the file written in place", Which::Every, played},
       {"a new game's first save", Which::AfterTheDraftIsPutInPlace, [](auto&, auto&) {}},
-      {"a save from before marks, taken for this copy's at the start", Which::Every,
-       [](auto&, auto& folder) {
-         replaceSaveFile(folder / "save.sqlite", {{"TotalCoin", 5}});
-       }},
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
@@ -1008,6 +1090,184 @@ TEST(SavedStore, AFolderThatCannotBeSyncedIsAFailedWriteToldAndTriedAgain) {
     EXPECT_EQ(savedCoins(folder.path()), 7);
     EXPECT_EQ(messagesAbout(rig, "Your progress has been saved again."), 1);
   }
+}
+
+// SQLite's own opens and removals, in place of the system's while one lives: it cannot open a
+// folder, as where the process has no file handles left, and each name that it removes is noted.
+class SQLiteOpensNoFolder {
+ public:
+  SQLiteOpensNoFolder() {
+    vfs()->xSetSystemCall(vfs(), "open", reinterpret_cast<sqlite3_syscall_ptr>(&refusingFolders));
+    vfs()->xSetSystemCall(vfs(), "unlink", reinterpret_cast<sqlite3_syscall_ptr>(&noting));
+  }
+  SQLiteOpensNoFolder(const SQLiteOpensNoFolder&) = delete;
+  SQLiteOpensNoFolder& operator=(const SQLiteOpensNoFolder&) = delete;
+  ~SQLiteOpensNoFolder() {
+    vfs()->xSetSystemCall(vfs(), "open", nullptr);
+    vfs()->xSetSystemCall(vfs(), "unlink", nullptr);
+  }
+
+  static inline std::vector<std::string> removed;
+  static inline int refusedFolders = 0;
+
+ private:
+  static sqlite3_vfs* vfs() { return sqlite3_vfs_find("unix"); }
+  static int refusingFolders(const char* file, int flags, int mode) {
+    struct stat status {};
+    if (stat(file, &status) == 0 && S_ISDIR(status.st_mode)) {
+      ++refusedFolders;
+      errno = EMFILE;
+      return -1;
+    }
+    return open(file, flags | O_CLOEXEC, mode);
+  }
+  static int noting(const char* file) {
+    removed.emplace_back(file);
+    return unlink(file);
+  }
+};
+
+// SQLite says nothing where it cannot open the folder to sync it after it removes a journal, so a
+// write in place that rested on that would be taken for saved though a loss of power could bring
+// the journal back and roll the write away. Its commit makes and removes no name, so it needs no
+// sync of the folder: it is saved, and stays so, whatever becomes of the folder's syncs.
+TEST(SavedStore, AWriteInPlaceRestsOnNoSyncOfItsFolder) {
+  const ScratchFolder folder;
+  SavedStore store(folder.path());
+  commit(store, "TotalCoin", 1);  // Made anew.
+  commit(store, "TotalCoin", 2);  // The first write in place.
+  for (const bool isSyncFailing : {false, true}) {
+    SCOPED_TRACE(isSyncFailing ? "its syncs failing" : "its folder unopened");
+    SQLiteOpensNoFolder::removed.clear();
+    {
+      const SQLiteOpensNoFolder noFolder;
+      std::optional<FailingFolderSync> failing;
+      if (isSyncFailing) failing.emplace();
+      commit(store, "TotalCoin", isSyncFailing ? 4 : 3);
+    }
+    EXPECT_TRUE(store.isCommitted());
+    EXPECT_THAT(SQLiteOpensNoFolder::removed, testing::IsEmpty());
+    EXPECT_EQ(savedCoins(folder.path()), isSyncFailing ? 4 : 3);
+  }
+}
+
+// SQLite's writes to a save file in this process end it at the `cutAt`th, as a crash or a loss of
+// power would: the first is of the file's first page, once its journal is whole on the disk.
+void cutSQLitesWritesAt(int cutAt) {
+  static int left = 0;
+  left = cutAt;
+  using Write = ssize_t (*)(int, const void*, size_t, off_t);
+  static const Write system = pwrite;
+  static const Write cutting = [](int handle, const void* bytes, size_t size, off_t at) {
+    std::array<char, 4096> name{};
+    const std::string link = "/proc/self/fd/" + std::to_string(handle);
+    readlink(link.c_str(), name.data(), name.size() - 1);
+    if (std::string_view(name.data()).ends_with(".sqlite") && --left == 0) _exit(0);
+    return system(handle, bytes, size, at);
+  };
+  sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
+  for (const char* call : {"pwrite", "pwrite64"}) {
+    vfs->xSetSystemCall(vfs, call, reinterpret_cast<sqlite3_syscall_ptr>(cutting));
+  }
+}
+
+// A write cut off by a crash leaves its journal, which SQLite would play into whatever file is put
+// in the save's place before the next start, such as a backup, by a rename or by a copy into the
+// same file. It is played only into the file that it was written for, as a release from before
+// this one wrote it too; one of another file is set aside and told, and the file read as it is.
+TEST(SavedStore, AJournalIsPlayedOnlyIntoTheFileItWasWrittenFor) {
+  enum class Put { Nothing, Renamed, Copied };
+  struct Case {
+    const char* name;
+    bool isAnOlderRelease;
+    int cutAt;
+    Put put;
+  };
+  const Case cases[] = {
+      {"cut before the file is written", false, 1, Put::Nothing},
+      {"cut once its first page is written", false, 2, Put::Nothing},
+      {"an older release's write, cut once its first page is written", true, 2, Put::Nothing},
+      {"a backup renamed into its place", false, 2, Put::Renamed},
+      {"a backup copied into it", false, 2, Put::Copied},
+      {"a backup copied into it before the file was written", false, 1, Put::Copied},
+      {"a backup copied into it after an older release's write", true, 2, Put::Copied},
+  };
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const ScratchFolder folder;
+    const fs::path save = folder.path() / "save.sqlite";
+    const fs::path backup = folder.path() / "backup";
+    {
+      rig::Rig played({.saveFolder = folder.path()});
+      played.launch();
+      played.set("TotalCoin", 1);
+      played.set("TotalRuby", 1);
+      fs::copy_file(save, backup);
+      played.set("TotalCoin", 2);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      if (one.isAnOlderRelease) {
+        cutSQLitesWritesAt(one.cutAt);
+        writeAsTheOlderReleaseDoes(save, "TotalCoin", 99);
+      } else {
+        SavedStore store(folder.path());
+        cutSQLitesWritesAt(one.cutAt);
+        commit(store, "TotalCoin", 99);
+      }
+      _exit(1);
+    }
+    int status = 1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    ASSERT_GT(fs::file_size(folder.path() / "save.sqlite-journal"), 0);
+    if (one.put == Put::Renamed) fs::rename(backup, save);
+    if (one.put == Put::Copied) fs::copy_file(backup, save, fs::copy_options::overwrite_existing);
+
+    rig::Rig rig({.saveFolder = folder.path()});
+    rig.launch();
+    const bool isPutBack = one.put != Put::Nothing;
+    EXPECT_EQ(rig.store().readInt("TotalCoin"), isPutBack ? 1 : 2);
+    EXPECT_EQ(rig.store().readInt("TotalRuby"), 1);
+    EXPECT_EQ(messagesAbout(rig, "It has been set aside as unplayed-1.journal"), isPutBack);
+    EXPECT_EQ(fs::exists(folder.path() / "unplayed-1.journal"), isPutBack);
+    EXPECT_FALSE(fs::exists(folder.path() / "damaged-1.sqlite"));
+  }
+}
+
+// A program that takes no lock, such as `cp`, copies a backup into the save's own file as a write
+// in place is being made: once its pages are written and before the commit ends it. The write is
+// never taken for saved: the file is judged as what it holds, and the backup is kept and told.
+TEST(SavedStore, ABackupCopiedIntoTheSaveAsItIsWrittenIsKeptAndTold) {
+  const ScratchFolder folder;
+  const fs::path save = folder.path() / "save.sqlite";
+  rig::Rig rig({.saveFolder = folder.path()});
+  rig.launch();
+  rig.set("TotalCoin", 1);
+  static std::string backup;
+  backup = ScratchFolder::bytesOf(save);
+  rig.set("TotalCoin", 2);
+
+  // At the commit, the emptying of the journal.
+  using Truncate = int (*)(int, off_t);
+  static const Truncate system = ftruncate;
+  static fs::path copiedInto;
+  copiedInto = save;
+  static const Truncate copying = [](int handle, off_t size) {
+    if (!copiedInto.empty()) {
+      std::ofstream(std::exchange(copiedInto, {}), std::ios::binary | std::ios::trunc) << backup;
+    }
+    return system(handle, size);
+  };
+  sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
+  vfs->xSetSystemCall(vfs, "ftruncate", reinterpret_cast<sqlite3_syscall_ptr>(copying));
+  rig.set("TotalCoin", 3);
+  vfs->xSetSystemCall(vfs, "ftruncate", nullptr);
+  ASSERT_TRUE(copiedInto.empty());
+  EXPECT_FALSE(rig.store().isCommitted());
+  EXPECT_EQ(messagesAbout(rig, "an earlier copy of it, such as a backup"), 1);
+  EXPECT_EQ(messagesAbout(rig, "this copy saves nothing more"), 1);
+  EXPECT_EQ(ScratchFolder::bytesOf(save), backup);
 }
 
 // One folder seen through two mounts that pass no locks between them, as two machines see a share
@@ -1082,7 +1342,8 @@ TEST(SavedStore, OnAShareWithoutLocksNeitherCopyWritesOverWhatTheOtherSaved) {
 
 // Two copies on a share without locks, each saving as fast as it can: where one copy's write
 // overlaps the other's saving, what the other saved meanwhile can be lost, and the other is told
-// and saves no more; the copy that saves on keeps all that it saved.
+// and saves no more; the copy that saves on keeps all that it saved. A copy that cannot start on
+// the other's write has saved nothing.
 TEST(SavedStore, OnAShareWithoutLocksOnlyWhatAWriteOverlapsIsLost) {
   const ScratchFolder scratch;
   const fs::path share = scratch.path() / "share";
@@ -1100,13 +1361,22 @@ TEST(SavedStore, OnAShareWithoutLocksOnlyWhatAWriteOverlapsIsLost) {
     const char* key;
     int acknowledged = 0;
     bool hasStopped = false;
+    std::string notStarted;  // Why it did not start, where it did not.
   };
   std::array<Copy, 2> copies{Copy{mountOne.path() / "brackmoor", "TotalCoin"},
                              Copy{mountTwo.path() / "brackmoor", "TotalRuby"}};
   std::vector<std::thread> players;
   for (Copy& copy : copies) {
     players.emplace_back([&copy] {
-      SavedStore store(copy.folder);
+      std::optional<SavedStore> started;
+      try {
+        started.emplace(copy.folder);
+      } catch (const engine::Fault& fault) {
+        copy.notStarted = fault.what();
+        copy.hasStopped = true;
+        return;
+      }
+      SavedStore& store = *started;
       for (int value = 1; value <= kWrites && !copy.hasStopped; ++value) {
         commit(store, copy.key, value);
         if (store.isCommitted()) copy.acknowledged = value;
@@ -1125,6 +1395,13 @@ TEST(SavedStore, OnAShareWithoutLocksOnlyWhatAWriteOverlapsIsLost) {
   EXPECT_TRUE(copies[0].hasStopped || copies[1].hasStopped);
   for (const Copy& copy : copies) {
     SCOPED_TRACE(copy.key);
+    // A start at the very moment the other saves can meet its write half made, and then says so
+    // and does not start, as the README says.
+    if (!copy.notStarted.empty()) {
+      EXPECT_THAT(copy.notStarted, testing::StartsWith("Your saved game, " +
+                                                       (copy.folder / "save.sqlite").string()));
+      EXPECT_EQ(copy.acknowledged, 0);
+    }
     const auto kept = saved->find(copy.key);
     const int value = kept == saved->end() ? 0 : kept->second;
     if (copy.hasStopped) {
@@ -1168,6 +1445,45 @@ TEST(SavedStore, ItsOwnFolderTakenAwayAndPutBackIsStillItsOwn) {
   EXPECT_EQ(messagesAbout(rig, "saves nothing more"), 0);
 }
 
+// A save damaged as the game runs is set aside, but its new file cannot be made, as the disk is
+// full. A backup copied over it then goes into the same file, which is no longer the damaged one:
+// it is kept, and told.
+TEST(SavedStore, ABackupCopiedOverADamagedSaveBeingSetAsideIsKeptAndTold) {
+  const ScratchFolder folder;
+  rig::Rig rig({.saveFolder = folder.path()});
+  rig.launch();
+  rig.set("TotalCoin", 1);
+  const std::string backup = folder.read("save.sqlite");
+  rig.set("TotalCoin", 2);
+  folder.write("save.sqlite", "damaged as the game ran");
+  {
+    using Open = int (*)(const char*, int, int);
+    static const Open system = [](const char* file, int flags, int mode) {
+      return open(file, flags, mode);
+    };
+    static const Open full = [](const char* file, int flags, int mode) {
+      if (std::string_view(file).ends_with(".new")) {
+        errno = ENOSPC;
+        return -1;
+      }
+      return system(file, flags, mode);
+    };
+    sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
+    vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(full));
+    rig.set("TotalCoin", 3);
+    vfs->xSetSystemCall(vfs, "open", nullptr);
+  }
+  EXPECT_EQ(folder.read("damaged-1.sqlite"), "damaged as the game ran");
+  EXPECT_EQ(messagesAbout(rig, "the disk is full"), 1);
+  EXPECT_FALSE(rig.store().isCommitted());
+
+  folder.write("save.sqlite", backup);
+  rig.set("TotalCoin", 4);
+  EXPECT_EQ(folder.read("save.sqlite"), backup);
+  EXPECT_EQ(messagesAbout(rig, "an earlier copy of it, such as a backup"), 1);
+  EXPECT_EQ(messagesAbout(rig, "this copy saves nothing more"), 1);
+}
+
 // The game's own loops that write a file take a write that takes nothing for a full disk: the
 // frame goes on, and the player is told.
 TEST(SavedStore, AWriteThatTakesNothingIsAFullDiskNotAFrozenGame) {
@@ -1205,6 +1521,32 @@ TEST(SavedStore, AFolderWhoseHandleWentStaleIsMadeAgainAndSavedIn) {
   EXPECT_TRUE(rig.store().isCommitted());
   EXPECT_EQ(savedCoins(share / "brackmoor"), 6);
   EXPECT_EQ(messagesAbout(rig, "saved"), 0);
+}
+
+// Shares whose file systems rename nothing in one step without replacing: one that keeps a file's
+// attributes for a second, whose link count then lags the link and unlink that put the last good
+// copy in place, and one without hard links too, as a disk formatted for another system. On both
+// the game saves, starts again at once on its own last good copy, and falls back on it.
+TEST(SavedStore, SavesOnASharesFileSystemThatRenamesNothingWithoutReplacing) {
+  using Kind = MirrorMount::Kind;
+  for (const Kind kind : {Kind::Cached, Kind::Fat}) {
+    SCOPED_TRACE(kind == Kind::Cached ? "attributes cached" : "no hard links");
+    const ScratchFolder scratch;
+    const fs::path share = scratch.path() / "share";
+    fs::create_directory(share);
+    const MirrorMount mount(share, scratch.path() / "mount", kind);
+    if (!mount.problem().empty()) GTEST_SKIP() << mount.problem();
+    const fs::path folder = mount.path() / "brackmoor";
+    // Each start well within the second that the attributes are kept.
+    for (const int coins : {5, 6}) {
+      SavedStore store(folder);
+      commit(store, "TotalCoin", coins);
+      EXPECT_TRUE(store.isCommitted());
+    }
+    EXPECT_EQ(savedCoins(share / "brackmoor"), 6);
+    std::ofstream(share / "brackmoor" / "save.sqlite") << "damaged";
+    EXPECT_EQ(SavedStore(folder).readInt("TotalCoin"), 5);
+  }
 }
 
 // Folders whose saves are links to one file meet on that file, at the start or as a copy runs.
@@ -1298,6 +1640,33 @@ TEST(SavedStore, LinksBesideTheSaveAreJudgedAsWhatTheyAre) {
   EXPECT_THAT([&] { SavedStore{folder.path()}; },
               testing::ThrowsMessage<engine::Fault>(
                   HasSubstr("its journal kept.sqlite-journal is a link, not a file")));
+}
+
+// A link at the save's path whose file has gone, as a save moved to a disk that is not mounted
+// leaves it: told as that link, with where it leads, and neither followed nor replaced.
+TEST(SavedStore, ASaveThatLinksToNothingIsToldAsThatLink) {
+  for (const bool isBeforeTheStart : {true, false}) {
+    SCOPED_TRACE(isBeforeTheStart ? "at the start" : "in play");
+    const ScratchFolder folder;
+    const ScratchFolder elsewhere;
+    const fs::path gone = elsewhere.path() / "gone.sqlite";
+    std::optional<rig::Rig> rig;
+    const auto start = [&] {
+      rig.emplace(rig::Options{.saveFolder = folder.path()});
+      rig->launch();
+    };
+    if (!isBeforeTheStart) start();
+    fs::remove(folder.path() / "save.sqlite");
+    fs::create_symlink(gone, folder.path() / "save.sqlite");
+    if (isBeforeTheStart) start();
+    rig->set("TotalCoin", 5);
+    EXPECT_FALSE(rig->store().isCommitted());
+    EXPECT_EQ(messagesAbout(*rig, "cannot be saved in save.sqlite: it is a link to " +
+                                      gone.string() + ", which is not there"),
+              1);
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "save.sqlite"));
+    EXPECT_FALSE(fs::exists(gone));
+  }
 }
 
 fs::path deepFolderIn(const ScratchFolder& scratch) {
@@ -1395,22 +1764,39 @@ TEST(SavedStore, ASaveThatCannotBeWrittenIsToldBeforeAnyPlayAndLeftAsItIs) {
   }
 }
 
+// A save that the system will not open to be written, though it may, is told in the system's words,
+// as SQLite reads it all the same.
+TEST(SavedStore, ASaveThatTheSystemWillNotOpenToWriteIsToldBeforeAnyPlayInItsWords) {
+  const ScratchFolder folder;
+  replaceSaveFile(folder.path() / "save.sqlite", {{"TotalCoin", 888}});
+  rig::Rig rig;
+  const FailingOpen failing("save.sqlite", EIO, FailingOpen::Opening::ToWrite);
+  SavedStore store(folder.path());
+  store.tellPlayer();
+  EXPECT_EQ(store.readInt("TotalCoin"), 888);
+  EXPECT_EQ(messagesAbout(rig, "cannot be saved in save.sqlite: input/output error."), 1);
+}
+
 // Flags that even root may not pass, as `chattr` sets them, on the save, its folder, an empty
 // journal beside it, or the folder of the file that the save links to; set before the game starts
-// or as it runs.
+// or as it runs. A write in place keeps its journal, so a folder marked so keeps it out only where
+// the journal has yet to be made, and one that may not have files replaced not at all.
 TEST(SavedStore, WhatForbidsEveryWriteIsToldAsTheSystemHoldsIt) {
   enum class On { Folder, File, Journal, LinkedFolder };
+  enum class InPlace { Refused, SavedInPlay, Saved };
   struct Case {
     const char* flag;
     On on;
     const char* told;
+    InPlace inPlace = InPlace::Refused;
   };
   const Case cases[] = {
-      {"+i", On::Folder, "its folder is marked as never to be changed"},
+      {"+i", On::Folder, "its folder is marked as never to be changed", InPlace::SavedInPlay},
       {"+i", On::File, "it is marked as never to be changed"},
       {"+i", On::Journal, "its journal save.sqlite-journal is marked as never to be changed"},
-      {"+i", On::LinkedFolder, "its folder is marked as never to be changed"},
-      {"+a", On::Folder, "its folder is marked as one whose files may not be replaced"},
+      {"+i", On::LinkedFolder, "its folder is marked as never to be changed", InPlace::SavedInPlay},
+      {"+a", On::Folder, "its folder is marked as one whose files may not be replaced",
+       InPlace::Saved},
       {"+a", On::File, "it is marked as one that may only be added to"},
   };
   std::string notRun;
@@ -1449,6 +1835,12 @@ TEST(SavedStore, WhatForbidsEveryWriteIsToldAsTheSystemHoldsIt) {
       }
       rig->set("TotalCoin", 7);
       mark(("-" + std::string(one.flag + 1)).c_str());
+      if (one.inPlace == InPlace::Saved ||
+          (one.inPlace == InPlace::SavedInPlay && !isBeforeTheStart)) {
+        EXPECT_TRUE(rig->store().isCommitted());
+        EXPECT_EQ(readSaveFile(save)->at("TotalCoin"), 7);
+        continue;
+      }
       EXPECT_EQ(messagesAbout(*rig, std::string("cannot be saved in save.sqlite: ") + one.told), 1);
       EXPECT_EQ(messagesAbout(*rig, "saved."), 0);
       EXPECT_EQ(readSaveFile(save), before);

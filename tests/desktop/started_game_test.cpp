@@ -159,5 +159,34 @@ TEST(StartedWithFewFiles, SaysThatTooManyFilesAreOpen) {
               testing::HasSubstr("Brackmoor: The game cannot open a window: too many open files."));
 }
 
+// Under a limit on its address space, as `ulimit -v` sets, it once aborted as it grew its heap at
+// the start, leaving a core. Wherever it runs short, from its first steps to opening its window and
+// loading its screen or going on, it says so and ends as on any other reason to stop, once its
+// message window is closed.
+TEST(StartedWithLittleAddressSpace, SaysThatThereIsNotEnoughMemory) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer takes more address space than any of these limits";
+#endif
+  for (const rlim_t kibibytes : {50'000, 60'000, 65'000, 70'000, 80'000, 100'000}) {
+    SCOPED_TRACE(testing::Message() << kibibytes << " KiB");
+    const ScratchFolder home;
+    RunningGame game(home.path(), [kibibytes] {
+      const rlimit limit{kibibytes << 10, kibibytes << 10};
+      setrlimit(RLIMIT_AS, &limit);
+    });
+    ASSERT_TRUE(game.hasStarted());
+    // Where it cannot open the message window either, it ends by itself.
+    ASSERT_TRUE(waitFor([&] { return game.messageWindow() || !isAlive(game.process()); }))
+        << home.read("errors");
+    if (const std::optional<::Window> message = game.messageWindow()) game.close(*message);
+    const std::optional<int> status = game.end();
+    ASSERT_TRUE(status) << "it does not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+    // In the words of the reason found, as "cannot read FILE: there is not enough memory".
+    EXPECT_THAT(home.read("errors"),
+                testing::ContainsRegex("\nBrackmoor: [^\n]*not enough memory"));
+  }
+}
+
 }  // namespace
 }  // namespace desktop

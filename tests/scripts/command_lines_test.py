@@ -1,4 +1,5 @@
-"""The tools' command lines as one first tries them: asked for help, and given a wrong option."""
+"""The command lines of the tools and of the game as one first tries them: asked for help, and
+given a wrong option."""
 
 import os
 import re
@@ -9,6 +10,7 @@ import unittest
 from pathlib import Path
 
 TOOLS = [Path(path) for path in os.environ["TOOLS"].split(":")]
+GAME = Path(os.environ["GAME"])
 ROOT = Path(__file__).parents[2]
 SCRIPTS = [ROOT / "tools/campaign/draft.py", ROOT / "tools/campaign/calibrate.py",
            ROOT / "assets/tools/levels.py"]
@@ -26,7 +28,7 @@ def options_in(usage):
 
 class CommandLines(unittest.TestCase):
     def test_help_prints_the_usage_with_a_line_for_each_option_on_standard_output(self):
-        for tool in TOOLS:
+        for tool in [*TOOLS, GAME]:
             with self.subTest(tool=tool.name):
                 help = run(tool, "--help")
                 self.assertEqual((help.returncode, help.stderr), (0, ""))
@@ -69,6 +71,40 @@ class CommandLines(unittest.TestCase):
                 save = Path(folder) / "save"
                 self.assertEqual(run(drive, "--save", save, *arguments).returncode, status)
                 self.assertFalse(save.exists())
+
+
+class GameCommandLine(unittest.TestCase):
+    """The game's own program, run with no display and in an empty home that it is to leave as it
+    is: were it to start, it would say that there is no display."""
+
+    def run_game(self, *arguments):
+        hidden = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_DATA_HOME", "XDG_CONFIG_HOME")
+        with tempfile.TemporaryDirectory() as home:
+            environment = {name: value for name, value in os.environ.items() if name not in hidden}
+            run = subprocess.run([GAME, *arguments], capture_output=True, text=True, timeout=60,
+                                 env={**environment, "HOME": home})
+            self.assertEqual(os.listdir(home), [])
+        return run
+
+    def test_help_and_version_answer_on_standard_output_and_start_nothing(self):
+        usage = self.run_game("--help").stdout
+        self.assertTrue(usage.startswith("usage: brackmoor [--version]\n"), usage)
+        version = f"brackmoor {os.environ['VERSION']}\n"
+        for arguments, answer in ((["--version"], version), (["--version", "--help"], usage)):
+            with self.subTest(arguments=arguments):
+                answered = self.run_game(*arguments)
+                self.assertEqual((answered.returncode, answered.stdout, answered.stderr),
+                                 (0, answer, ""))
+
+    def test_a_wrong_argument_prints_the_usage_on_standard_error_and_starts_nothing(self):
+        usage = self.run_game("--help").stdout
+        for arguments in (["--bogus"], ["-h"], ["--version=1"], ["--help", "save.sqlite"]):
+            with self.subTest(arguments=arguments):
+                wrong = self.run_game(*arguments)
+                self.assertEqual((wrong.returncode, wrong.stdout), (2, ""))
+                self.assertTrue(wrong.stderr.startswith("brackmoor: there is no option "),
+                                wrong.stderr)
+                self.assertTrue(wrong.stderr.endswith(usage), wrong.stderr)
 
 
 class ScriptCommandLines(unittest.TestCase):

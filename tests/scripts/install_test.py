@@ -4,6 +4,7 @@ reads there against its validators."""
 import configparser
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -59,42 +60,55 @@ class Install(unittest.TestCase):
         self.assertIn("Quicksand", (self.prefix / "share/doc/brackmoor/CREDITS").read_text())
 
     # An empty entry in a search path is the folder that the program is started in.
-    def test_neither_program_looks_for_libraries_in_the_folder_that_it_is_started_in(self):
-        for program in (Path(BUILD) / "brackmoor", self.prefix / "bin/brackmoor"):
-            with self.subTest(program=str(program)):
-                dynamic = run("readelf", "-d", program).stdout
-                runpath = re.search(r"\(RUNPATH\).*\[(.*)\]", dynamic)
-                self.assertIsNotNone(runpath, dynamic)
-                self.assertNotIn("", runpath.group(1).split(":"), runpath.group(1))
+    def test_the_build_folders_program_does_not_look_for_libraries_in_the_folder_it_is_started_in(
+            self):
+        dynamic = run("readelf", "-d", Path(BUILD) / "brackmoor").stdout
+        runpath = re.search(r"\(RUNPATH\).*\[(.*)\]", dynamic)
+        self.assertIsNotNone(runpath, dynamic)
+        self.assertNotIn("", runpath.group(1).split(":"), runpath.group(1))
 
-    def test_the_program_finds_its_library_from_where_it_is(self):
+    # Without /proc the loader cannot tell where the program is, so a library of the game's own
+    # could be found only where it was to be installed.
+    def test_the_installed_program_needs_no_library_of_the_games_own(self):
+        dynamic = run("readelf", "-d", self.prefix / "bin/brackmoor").stdout
+        self.assertIn("(NEEDED)", dynamic)
+        self.assertNotRegex(dynamic, r"\((RUNPATH|RPATH)\)|\[libbrackmoor")
+        libraries = [path for path in self.prefix.rglob("*") if ".so" in path.name or
+                     path.suffix == ".a"]
+        self.assertEqual(libraries, [])
+
+    def test_the_program_finds_its_files_from_where_it_is(self):
         result = run(self.prefix / "bin/brackmoor")
         self.assertEqual(result.returncode, 1)
         self.assertIn("no display", result.stderr)
 
-    # Without /proc the loader cannot tell where the program is, so the library is looked for
-    # where it was to be installed as well. Here the installed library is shown there, and /proc
-    # hidden, in a mount namespace of the test's own.
-    def test_the_program_finds_its_library_without_proc_where_it_was_to_be_installed(self):
-        dynamic = run("readelf", "-d", self.prefix / "bin/brackmoor").stdout
-        runpath = re.search(r"\(RUNPATH\).*\[(.*)\]", dynamic)
-        self.assertIsNotNone(runpath, dynamic)
-        cache = (Path(BUILD) / "CMakeCache.txt").read_text()
-        setting = lambda name: re.search(rf"^{name}:\w+=(.*)$", cache, re.M).group(1)
-        library = Path(setting("CMAKE_INSTALL_PREFIX")) / setting("CMAKE_INSTALL_LIBDIR")
-        self.assertIn(str(library), runpath.group(1).split(":"))
-
-        if os.geteuid() != 0 or not library.is_dir():
-            self.skipTest(f"showing the library in {library} takes root, and that folder")
-        hidden = run(
-            "unshare", "--mount", "--fork", "sh", "-c",
-            'mount --bind "$1" "$2" && mount -t tmpfs none /proc && exec "$3"', "-",
-            self.prefix / setting("CMAKE_INSTALL_LIBDIR"), library, self.prefix / "bin/brackmoor",
-        )
-        if "unshare failed" in hidden.stderr:
+    # Moved to another folder after it was installed, with /proc hidden in a mount namespace of the
+    # test's own, it is started as a shell would start it. There is no display, which it says once
+    # it has found its files.
+    def test_the_install_moved_elsewhere_starts_without_proc(self):
+        hide = ["unshare", "--mount", "--fork"] + ([] if os.geteuid() == 0 else ["--map-root-user"])
+        if run(*hide, "true").returncode != 0:
             self.skipTest("a mount namespace cannot be made here")
-        self.assertEqual(hidden.returncode, 1, hidden.stderr)
-        self.assertIn("no display", hidden.stderr)
+        environment = {name: value for name, value in os.environ.items()
+                       if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        with tempfile.TemporaryDirectory() as elsewhere:
+            moved = Path(elsewhere) / "moved"
+            shutil.move(self.prefix, moved)
+            try:
+                for started_as, folder, path in (
+                    (moved / "bin/brackmoor", "/", environment["PATH"]),
+                    ("bin/brackmoor", moved, environment["PATH"]),
+                    ("brackmoor", "/", f"{moved / 'bin'}:{environment['PATH']}"),
+                ):
+                    with self.subTest(started_as=str(started_as)):
+                        started = subprocess.run(
+                            [*hide, "sh", "-c", 'mount -t tmpfs none /proc && exec "$0"',
+                             started_as], cwd=folder, env={**environment, "PATH": path},
+                            capture_output=True, text=True)
+                        self.assertEqual(started.returncode, 1, started.stderr)
+                        self.assertIn("no display", started.stderr)
+            finally:
+                shutil.move(moved, self.prefix)
 
 
 if __name__ == "__main__":

@@ -16,3 +16,13 @@ class FailingFolderSync {
   FailingFolderSync& operator=(const FailingFolderSync&) = delete;
   ~FailingFolderSync();
 };
+
+// Makes syncs of the files of one name fail while it lives, with the error given, as a disk that
+// has no room left for what it was to write answers them (ENOSPC).
+class FailingFileSync {
+ public:
+  FailingFileSync(const char* name, int error);
+  FailingFileSync(const FailingFileSync&) = delete;
+  FailingFileSync& operator=(const FailingFileSync&) = delete;
+  ~FailingFileSync();
+};

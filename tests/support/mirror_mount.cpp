@@ -1,13 +1,17 @@
 // Shows a folder at another place through a file system of its own, in the foreground until it is
 // killed or unmounted:
 //
-//   mirror_mount SOURCE MOUNTPOINT
+//   mirror_mount SOURCE MOUNTPOINT [cached|fat]
 //
 // Each call is made on the source as it came, and the errno of the source's answer is passed back.
 // Nothing is cached, so that what is done in the source directly is seen through the mirror at
-// once, as a client sees what its server did. The mirror has no locks of its own: the kernel keeps
-// those taken through one mount among that mount's users, so locks taken through two mirrors of
-// one folder never meet, as on a network share that passes no locks.
+// once, as a client sees what its server did. `cached` keeps names and attributes for a second,
+// numbers files by their names rather than as the source does, and refuses the flags of a rename,
+// as a file system that mirrors a folder commonly does; `fat`
+// refuses those flags and every hard link, as a disk's file system without them does. The mirror
+// has no locks of its own: the kernel keeps those taken through one mount among that mount's users,
+// so locks taken through two mirrors of one folder never meet, as on a network share that passes no
+// locks.
 #define FUSE_USE_VERSION 31
 #include <dirent.h>
 #include <fcntl.h>
@@ -26,6 +30,8 @@ namespace mirrored {
 namespace {
 
 int source = -1;
+bool isCached = false;
+bool hasLinks = true;
 
 // The kernel names a file from the mount's root; the source is reached through its descriptor.
 const char* inSource(const char* path) { return path[1] ? path + 1 : "."; }
@@ -37,8 +43,11 @@ int descriptor(const fuse_file_info* file) { return static_cast<int>(file->fh); 
 DIR* listing(const fuse_file_info* file) { return reinterpret_cast<DIR*>(file->fh); }
 
 void* init(fuse_conn_info*, fuse_config* config) {
-  config->use_ino = 1;
+  // Numbered by the library rather than the source, each name is a node of its own, whose
+  // attributes another name's change leaves as they were cached.
+  config->use_ino = !isCached;
   config->entry_timeout = config->negative_timeout = config->attr_timeout = 0;
+  if (isCached) config->entry_timeout = config->attr_timeout = 1;
   return nullptr;
 }
 
@@ -71,10 +80,12 @@ int symlink(const char* target, const char* path) {
 
 // The source refuses the flags that it does not know, with EINVAL.
 int rename(const char* from, const char* to, unsigned flags) {
+  if (flags != 0 && (isCached || !hasLinks)) return -EINVAL;
   return result(::renameat2(source, inSource(from), source, inSource(to), flags));
 }
 
 int link(const char* from, const char* to) {
+  if (!hasLinks) return -EPERM;
   return result(::linkat(source, inSource(from), source, inSource(to), 0));
 }
 
@@ -214,10 +225,13 @@ const fuse_operations kOperations = {
 }  // namespace mirrored
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s SOURCE MOUNTPOINT\n", argv[0]);
+  const std::string kind = argc == 4 ? argv[3] : "";
+  if ((argc != 3 && argc != 4) || (argc == 4 && kind != "cached" && kind != "fat")) {
+    std::fprintf(stderr, "usage: %s SOURCE MOUNTPOINT [cached|fat]\n", argv[0]);
     return 2;
   }
+  mirrored::isCached = kind == "cached";
+  mirrored::hasLinks = kind != "fat";
   mirrored::source = ::open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (mirrored::source < 0) {
     std::perror(argv[1]);

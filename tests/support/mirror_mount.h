@@ -26,9 +26,13 @@
 
 class MirrorMount {
  public:
+  // As it mirrors: nothing cached, or as `mirror_mount` tells of its kinds `cached` and `fat`.
+  enum class Kind { Plain, Cached, Fat };
+
   // Shows `source` at `mountPoint`, which is made if it is missing, until the mirror is destroyed.
-  MirrorMount(const std::filesystem::path& source, std::filesystem::path mountPoint)
-      : path_(std::move(mountPoint)) {
+  MirrorMount(const std::filesystem::path& source, std::filesystem::path mountPoint,
+              Kind kind = Kind::Plain)
+      : path_(std::move(mountPoint)), kind_(kind) {
     if (geteuid() != 0) {
       problem_ = "mounting a file system of the test's own takes root";
     } else if (::access("/dev/fuse", R_OK | W_OK) != 0) {
@@ -68,7 +72,9 @@ class MirrorMount {
       // Should the tests die, the program still unmounts, rather than leave a dead mount.
       prctl(PR_SET_PDEATHSIG, SIGTERM);
       dup2(ends[1], STDERR_FILENO);
-      execl(MIRROR_MOUNT_PROGRAM, MIRROR_MOUNT_PROGRAM, source.c_str(), path_.c_str(), nullptr);
+      const char* kind = kind_ == Kind::Cached ? "cached" : kind_ == Kind::Fat ? "fat" : nullptr;
+      execl(MIRROR_MOUNT_PROGRAM, MIRROR_MOUNT_PROGRAM, source.c_str(), path_.c_str(), kind,
+            nullptr);
       _exit(EXIT_FAILURE);
     }
     close(ends[1]);
@@ -111,6 +117,7 @@ class MirrorMount {
   }
 
   std::filesystem::path path_;
+  Kind kind_;
   pid_t program_ = 0;
   std::string problem_;
 };

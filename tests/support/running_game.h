@@ -25,8 +25,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+// The patience is only where a test gives up on a game that has gone wrong: a game on a busy
+// machine can take many times as long as on an idle one, and a test that passes waits no longer.
 inline bool waitFor(const std::function<bool()>& condition,
-                    std::chrono::seconds patience = std::chrono::seconds(10)) {
+                    std::chrono::seconds patience = std::chrono::seconds(60)) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;

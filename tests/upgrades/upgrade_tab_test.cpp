@@ -1,3 +1,4 @@
+#include "first_upgrade.h"
 #include "tab_test.h"
 
 namespace game {
@@ -21,7 +22,8 @@ class Paying : public TabTest {
   bool hasMorePans() const { return rig.get("PA1_Noodles_Stove") == 4; }
 };
 
-TEST_F(Paying, TheFirstPurseBuysTheFirstUpgradeExactly) {
+TEST_F(Paying, APurseOfItsPriceBuysTheFirstUpgradeExactly) {
+  setWallet(firstUpgradesPrice(), 0);
   open(1, Ingredients);
   rig.tap(kUpgradeButton);
   rig.wait(1);
@@ -94,7 +96,9 @@ TEST_F(Paying, TheTopUpClosesEvenDuringATutorialAndHandsTheTabBack) {
 }
 
 TEST_F(Paying, APendingTopUpGoesWithItsTabAndAnOpenOneCoversTheHub) {
-  setWallet(150, 20);
+  // Short of the first item, on which the hub's tab opens, and of the pans.
+  const int coins = firstUpgradesPrice() - 50;
+  setWallet(coins, 20);
   rig.set("DailyRewardFirstTime", true);
   rig.set("DailyRewardDate", wallClock().dayOfMonth());
   rig.worldMap();
@@ -112,21 +116,23 @@ TEST_F(Paying, APendingTopUpGoesWithItsTabAndAnOpenOneCoversTheHub) {
   rig.tap("MLS_Btn_2.png");
   rig.tap(hubCloseButton);
   rig.wait(1);
-  EXPECT_TRUE(rig.showsText("150/400"));
-  EXPECT_THAT(wallet(), Pair(150, 20));
+  EXPECT_TRUE(rig.showsText(format("%d/400", coins)));
+  EXPECT_THAT(wallet(), Pair(coins, 20));
 }
 
 using Panel = TabTest;
 
 TEST_F(Panel, ThePriceRowStaysRaisedOnceTheGemRowHasShown) {
-  setWallet(300, 0);
+  // Enough for the first item, and short of the sixth.
+  setWallet(firstUpgradesPrice() + 100, 0);
+  const std::string price = std::to_string(firstUpgradesPrice());
   open(1, Ingredients);
-  EXPECT_NEAR(rig.findText("200").value().centre().y, 242, 0.1);
+  EXPECT_NEAR(rig.findText(price).value().centre().y, 242, 0.1);
   tapItem(6);
   tapItem(1);
   EXPECT_EQ(tile(6).picture, "PA1_Item_6.png");
   EXPECT_FALSE(rig.shows("US_Upgrade_Diamond.png"));
-  EXPECT_NEAR(rig.findText("200").value().centre().y, 262, 0.1);
+  EXPECT_NEAR(rig.findText(price).value().centre().y, 262, 0.1);
 }
 
 TEST_F(Panel, OneKeyAloneTellsTheRungAndAValueOffItsLadderIsMaxed) {

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <new>
 
 namespace desktop {
 namespace {
@@ -35,11 +36,13 @@ void* mapHugePages(std::size_t bytes) {
 }  // namespace
 
 // Room that is never touched costs nothing, and the heap is told to keep it once it is free again.
+// Where the process may not have that much, the heap grows as it is used.
 void growHeapInHugePages() {
   constexpr int kRoom = 30 << 20;
   mallopt(M_MMAP_THRESHOLD, kRoom + kHugePage);
   mallopt(M_TRIM_THRESHOLD, 2 * kRoom);
-  const auto room = std::make_unique_for_overwrite<char[]>(kRoom);
+  const std::unique_ptr<char[]> room(new (std::nothrow) char[kRoom]);
+  if (!room) return;
   void* start = room.get();
   std::size_t bytes = kRoom;
   std::align(kHugePage, kHugePage, start, bytes);

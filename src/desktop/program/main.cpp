@@ -1,4 +1,4 @@
-// The program that players start. It takes no options.
+// The program that players start. Its only options tell of it: its usage and its version.
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -12,6 +12,8 @@
 #include <exception>
 #include <iostream>
 #include <new>
+#include <optional>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -81,6 +83,38 @@ std::filesystem::path resourceFolder(const char* startedBy) {
   const std::string unknown = home.empty() ? ", and where the game itself is cannot be told" : "";
   throw engine::Fault("The game cannot find its files: they are not in " + where + unknown +
                       ". Reinstalling the game puts them back.");
+}
+
+constexpr std::string_view kUsage =
+    "usage: brackmoor [--version]\n"
+    "  --version  prints the version of the game, and starts nothing\n"
+    "  --help     prints this, and starts nothing\n";
+
+// What the options ask for, answered with the status to end on; or nothing, where the game is to
+// start. A wrong argument is told wherever it stands, before any is answered.
+std::optional<int> answerTheOptions(int argc, char** argv) {
+  bool isHelpAsked = false;
+  bool isVersionAsked = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (option == "--help") {
+      isHelpAsked = true;
+    } else if (option == "--version") {
+      isVersionAsked = true;
+    } else {
+      std::cerr << "brackmoor: there is no option " << option << '\n' << kUsage;
+      return 2;
+    }
+  }
+  if (isHelpAsked) {
+    std::cout << kUsage;
+  } else if (isVersionAsked) {
+    std::cout << "brackmoor " BRACKMOOR_VERSION "\n";
+  } else {
+    return std::nullopt;
+  }
+  std::cout.flush();
+  return std::cout ? 0 : 1;
 }
 
 constexpr const char* kOutOfMemory = "There is not enough memory for the game to go on.";
@@ -162,16 +196,18 @@ class EndingSignals {
 
 }  // namespace
 
-int main(int /*argc*/, char** argv) {
+int main(int argc, char** argv) {
+  // Before anything can throw.
+  std::set_terminate(endOnAnError);
   // Before anything opens a file.
   openTheStandardStreams();
+  if (const std::optional<int> answered = answerTheOptions(argc, argv)) return *answered;
   desktop::growHeapInHugePages();
   // Past a limit on the size of files, a write fails and the game says so, rather than dying.
   std::signal(SIGXFSZ, SIG_IGN);
   // A log into a pipe that is no longer read is dropped.
   std::signal(SIGPIPE, SIG_IGN);
   EndingSignals::start();
-  std::set_terminate(endOnAnError);
   try {
     desktop::DesktopGame(resourceFolder(argv[0]), desktop::userSaveFolder(),
                          desktop::userConfigFolder())

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <iostream>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "desktop/paint/gpu_canvas.h"
@@ -156,6 +157,7 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
   };
   if (!open()) {
     const std::string reason = SDL_GetError();
+    const bool isShortOfMemory = ranOutOfMemory();
     const bool isOfColours = window_ && reason.find("pixel format") != std::string::npos;
     const std::optional<std::string> visual = window_ ? drawableVisual(*window_) : std::nullopt;
     // Where the screen has no visual that SDL draws in, the frame is widened to the window's own
@@ -169,6 +171,8 @@ Window::Window(const engine::Application& application, const std::filesystem::pa
       SDL_FlushEvent(SDL_WINDOWEVENT);
       if (!visual || !SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, visual->c_str()) || !open()) {
         if (isOfColours) throw engine::Fault(kNoColours);
+        // The game tells a want of memory in words of its own, wherever it comes.
+        if (isShortOfMemory || ranOutOfMemory()) throw std::bad_alloc();
         throw engine::Fault("Cannot open a window: " + reason);
       }
     }

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <thread>
 
+#include "desktop/save/hot_journal.h"
 #include "desktop/save/saved_files.h"
 #include "desktop/system/file_system.h"
 #include "desktop/system/system_refusals.h"
@@ -65,20 +67,23 @@ std::string textOf(const Statement& statement) {
 SaveOutcome damaged() { return {Kind::Damaged, "it is damaged"}; }
 
 constexpr const char* kReadOnly = "it or its folder can only be read";
+constexpr const char* kAnotherProgramsTables =
+    "it holds tables that the game does not make, as another program's file does";
 
-// What the system holds against writing the file, its journal or its folder.
 // Whether the file holds tables that the game does not make; nothing where that cannot be read.
+// Names are SQLite's, whatever their case, and only those that begin "sqlite_" are its own.
 std::optional<bool> holdsOtherTables(const Database& database) {
   const Statement row = prepare(database,
-                                "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name NOT IN "
-                                "('entries', 'checksum', 'mark') AND name NOT LIKE 'sqlite%' "
-                                "LIMIT 1");
+                                "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND lower(name) "
+                                "NOT IN ('entries', 'checksum', 'mark') AND name NOT LIKE "
+                                "'sqlite\\_%' ESCAPE '\\' LIMIT 1");
   if (!row) return std::nullopt;
   const int step = sqlite3_step(row.get());
   if (step != SQLITE_ROW && step != SQLITE_DONE) return std::nullopt;
   return step == SQLITE_ROW;
 }
 
+// What the system holds against writing the file, its journal or its folder.
 std::string unwritable(const fs::path& file) {
   return whyUnwritable(file, saved_files::kJournalEnding);
 }
@@ -91,11 +96,48 @@ bool isSizeLimited(const fs::path& file) {
   return files::isNearSizeLimit(written, kLargestWrite);
 }
 
+// The last error of the system's that SQLite's layer kept on the file, but for a refused lock,
+// which only keeps another program out; 0 where it kept none.
+int keptErrorOf(const Database& database) {
+  sqlite3_file* file = nullptr;
+  int error = 0;
+  if (sqlite3_file_control(database.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+      !file || !file->pMethods ||
+      file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK) {
+    return 0;
+  }
+  return error == EAGAIN || error == EACCES ? 0 : error;
+}
+
 // What SQLite's last error says of the file, as opposed to of the machine.
 SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
   if (!database) return {Kind::Unreadable, "there is not enough memory"};
   const int error = sqlite3_errcode(database.get());
   int system = sqlite3_system_errno(database.get());
+  // SQLite falls back on reading only where the file cannot be opened to be written, whatever the
+  // system's reason, and keeps none of it: the system is asked again. No lock is held on a file
+  // opened to be read only that a write was refused on.
+  int refusal = 0;
+  if ((error & 0xff) == SQLITE_READONLY && sqlite3_db_readonly(database.get(), "main") == 1 &&
+      unwritable(file).empty()) {
+    refusal = files::refusalToWrite(file);
+  }
+  // SQLite tries again to open a journal that it could not make, to read it only, and keeps the
+  // system's word of that try, that it is not there: the system is asked again, by making it.
+  if ((error & 0xff) == SQLITE_CANTOPEN && (system == ENOENT || system == 0)) {
+    std::error_code unresolved;
+    const fs::path journal = saved_files::journalOf(files::followLinks(file.c_str(), unresolved));
+    if (std::error_code unknown; files::isThere(file, unknown) && unwritable(file).empty()) {
+      refusal = files::refusalToMake(journal);
+    }
+  }
+  if (refusal != 0) system = refusal;
+  // A failed sync of the file is told by the error that SQLite's layer kept of it: the error that
+  // SQLite reports is the system's last at the moment of the report, which may be another call's.
+  // That of a journal, closed by then, is not kept.
+  if (sqlite3_extended_errcode(database.get()) == SQLITE_IOERR_FSYNC) {
+    if (const int kept = keptErrorOf(database); kept != 0) system = kept;
+  }
   switch (error & 0xff) {
     case SQLITE_OK:
     case SQLITE_ROW:
@@ -125,7 +167,7 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
   const bool isRefused = (error & 0xff) == SQLITE_READONLY || system == EPERM;
   if (isRefused || system == ENOENT || system == 0) {
     if (std::string why = unwritable(file); !why.empty()) return {Kind::Unreadable, why};
-    if ((error & 0xff) == SQLITE_READONLY) return {Kind::Unreadable, kReadOnly};
+    if ((error & 0xff) == SQLITE_READONLY && refusal == 0) return {Kind::Unreadable, kReadOnly};
     // SQLite's last try may have looked for something else.
     std::error_code unknown;
     if (system == ENOENT && files::isThere(file, unknown)) system = 0;
@@ -142,6 +184,12 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
 // its place would have SQLite write through it to wherever it leads.
 SaveOutcome checkKind(const fs::path& file) {
   if (const int error = files::fileAt(file); error != 0) {
+    // A link that leads nowhere is told as that link, which is what stands there.
+    if (error == ENOENT && files::entryAt(file, files::Names::One) == files::Entry::Link) {
+      std::error_code unresolved;
+      return {Kind::Unreadable, "it is a link to " + files::followLinks(file.c_str(), unresolved) +
+                                    ", which is not there"};
+    }
     return {Kind::Unreadable, error == ENODEV ? "it is not a file" : systemReason(error)};
   }
   // Beside the file that the save is, where it is a link.
@@ -156,6 +204,68 @@ SaveOutcome checkKind(const fs::path& file) {
     case files::Entry::Other: break;
   }
   return {Kind::Unreadable, "its journal " + journal.filename().string() + " is not a file"};
+}
+
+// SQLite's own locks on a database, on bytes past its end: a writer takes them whole, a reader
+// shares them, and only a writer plays a journal.
+constexpr off_t kLockedBytes = 0x40000000;
+constexpr off_t kLockedLength = 512;
+
+fs::path journalBeside(const fs::path& file) {
+  std::error_code unresolved;
+  return saved_files::journalOf(files::followLinks(file.c_str(), unresolved));
+}
+
+// A journal that a write into another file left is set aside before SQLite can play it into this
+// one. Every other program's SQLite is kept from playing it meanwhile.
+SaveOutcome keepJournalToItsFile(const fs::path& file, std::chrono::milliseconds wait,
+                                 std::string& setAside) {
+  const fs::path journal = journalBeside(file);
+  const Handle journalFile = files::openFileToLock(journal);
+  if (!journalFile) return {};
+  if (const auto first = files::readAt(journalFile.get(), 0, 1);
+      !first || first->empty() || (*first)[0] == 0) {
+    return {};
+  }
+  std::error_code unresolved;
+  const Handle held = files::openFileToLock(files::followLinks(file.c_str(), unresolved));
+  if (!held) return {};  // Its reading tells why.
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  int refusal = 0;
+  while ((refusal = files::shareBytes(held.get(), kLockedBytes, kLockedLength)) == EAGAIN &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // A share that keeps no locks is judged all the same.
+  if (refusal == EAGAIN) return {Kind::Busy, "another program is using it"};
+  bool isRead = true;
+  const auto reader = [&isRead](int handle) {
+    return [&isRead, handle](std::uint64_t offset, std::size_t size) {
+      std::optional<std::string> bytes = files::readAt(handle, offset, size);
+      isRead = isRead && bytes;
+      return bytes.value_or("");
+    };
+  };
+  const JournalFit fit =
+      journalFit(reader(journalFile.get()), files::sizeOf(journalFile.get()).value_or(0),
+                 reader(held.get()), files::sizeOf(held.get()).value_or(0));
+  if (!isRead)
+    return {Kind::Unreadable,
+            "its journal " + journal.filename().string() + " cannot be read: " + systemReason(EIO)};
+  if (fit != JournalFit::Anothers) return {};
+  for (int n = 1;; ++n) {
+    const std::string aside = saved_files::unplayedJournalName(n);
+    const int error = renameToFree(journal, journal.parent_path() / aside);
+    if (error == 0) {
+      setAside = aside;
+      return {};
+    }
+    if (error != EEXIST) {
+      return {Kind::Unreadable,
+              "the journal of a write into another file, " + journal.filename().string() +
+                  ", is beside it and cannot be set aside: " + systemReason(error)};
+    }
+  }
 }
 
 std::uint64_t hashOf(const std::string& text) {
@@ -179,6 +289,20 @@ sqlite3_int64 checksum(const SaveMark& mark) {
 
 bool execute(const Database& database, const char* sql) {
   return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The journal's number, stamped on the file that the write is cut off in, if it is.
+bool stampJournalsNumber(const Database& database, const fs::path& file) {
+  const Handle journal = files::openFileToLock(journalBeside(file));
+  const std::optional<std::string> bytes =
+      journal ? files::readAt(journal.get(), kJournalNumberAt, kJournalNumberSize) : std::nullopt;
+  if (!bytes || bytes->size() != kJournalNumberSize) return false;
+  std::uint32_t number = 0;
+  for (const char byte : *bytes) number = number << 8 | static_cast<unsigned char>(byte);
+  // Read back as a signed number.
+  const std::string stamp =
+      "PRAGMA user_version = " + std::to_string(static_cast<std::int32_t>(number));
+  return execute(database, stamp.c_str());
 }
 
 // What the table of entries holds, none where there is no such table, as in a file that holds no
@@ -278,10 +402,22 @@ bool bringUpTo(const Database& database, const SavedValues& found, const SavedVa
   return step(stamp);
 }
 
-// A commit is the removal of the journal, which only a sync of the folder makes durable.
+// A new file's commit is the removal of its journal, which only the sync of the folder that the
+// file is then renamed in makes durable.
 bool begin(const Database& database) {
   return database && sqlite3_errcode(database.get()) == SQLITE_OK &&
          execute(database, "PRAGMA synchronous=EXTRA; BEGIN IMMEDIATE");
+}
+
+// A write in place keeps its journal, emptied, rather than removing it: a commit then rests on the
+// sync of the journal alone, never on a sync of the folder, which SQLite skips in silence where it
+// cannot open the folder. An empty journal is nobody's to play, to this release or an older one.
+// No page is written before the commit, which writes the first page first: a write cut off has
+// left either the file as it was or its first page stamped.
+bool beginInPlace(const Database& database) {
+  return database && sqlite3_errcode(database.get()) == SQLITE_OK &&
+         execute(database, "PRAGMA journal_mode=TRUNCATE; PRAGMA cache_spill=OFF") &&
+         begin(database);
 }
 
 // Closing the database rolls back a transaction that has failed half way. A failure is read while
@@ -296,10 +432,30 @@ SaveOutcome writeNew(const Database& database, const fs::path& file, const Saved
 
 fs::path journalPathOf(const fs::path& file) { return saved_files::journalOf(file.string()); }
 
-}  // namespace
+// A commit read back from the file as it now stands: a program that takes no lock, such as a copy
+// made into the file as the write was made, may have written over it. `Replaced` where the file
+// holds something else, to be judged as what it is.
+SaveOutcome readBack(const fs::path& file, const SavedValues& all, const SaveMark& mark) {
+  const Database database = open(file, SQLITE_OPEN_READONLY, kWriteWait);
+  if (sqlite3_errcode(database.get()) != SQLITE_OK) return outcomeOf(database, file);
+  const Statement seal = prepare(database, "SELECT value FROM checksum");
+  const bool isSealed = seal && sqlite3_step(seal.get()) == SQLITE_ROW;
+  const std::optional<SavedValues> values = isSealed ? entriesOf(database) : std::nullopt;
+  const std::optional<StoredMark> stored = values ? markOf(database) : std::nullopt;
+  if (!stored) {
+    const SaveOutcome outcome = outcomeOf(database, file);
+    return outcome || outcome.kind == Kind::Damaged ? SaveOutcome{Kind::Replaced, ""} : outcome;
+  }
+  const StoredMark written =
+      mark.identity.empty() ? StoredMark{} : StoredMark{StoredMark::State::Sound, mark};
+  if (sqlite3_column_int64(seal.get(), 0) != checksum(all) || *values != all ||
+      *stored != written) {
+    return {Kind::Replaced, ""};
+  }
+  return {};
+}
 
-SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait) {
-  if (SaveOutcome kind = checkKind(file); !kind) return {std::move(kind)};
+SaveReading readChecked(const fs::path& file, std::chrono::milliseconds wait) {
   // Writable, so that a transaction cut off by a crash can be rolled back.
   const Database database = open(file, SQLITE_OPEN_READWRITE, wait);
   if (sqlite3_errcode(database.get()) != SQLITE_OK) return {outcomeOf(database, file)};
@@ -308,6 +464,11 @@ SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait
     const SaveOutcome outcome = outcomeOf(database, file);
     return SaveReading{outcome ? damaged() : outcome};
   };
+  // Another program's file, or a save that another program has added to, is not the game's to set
+  // aside or replace, sound or not. A file that SQLite cannot read at all is only a damaged save.
+  const std::optional<bool> others = holdsOtherTables(database);
+  if (!others) return failed();
+  if (*others) return {{Kind::Lost, kAnotherProgramsTables}};
   const Statement check = prepare(database, "PRAGMA integrity_check");
   if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return failed();
   if (textOf(check) != "ok") return {damaged()};
@@ -323,6 +484,19 @@ SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait
   std::optional<StoredMark> mark = markOf(database);
   if (!mark) return {outcomeOf(database, file)};
   return {{}, std::move(*values), std::move(*mark), wasReadOnly != 0};
+}
+
+}  // namespace
+
+SaveReading inspectSaveFile(const fs::path& file, std::chrono::milliseconds wait) {
+  if (SaveOutcome kind = checkKind(file); !kind) return {std::move(kind)};
+  std::string journalSetAside;
+  if (SaveOutcome kept = keepJournalToItsFile(file, wait, journalSetAside); !kept) {
+    return {std::move(kept)};
+  }
+  SaveReading reading = readChecked(file, wait);
+  reading.journalSetAside = std::move(journalSetAside);
+  return reading;
 }
 
 std::optional<SavedValues> readSaveFile(const fs::path& file) {
@@ -351,7 +525,7 @@ SaveOutcome replaceSaveFile(const fs::path& file, const SavedValues& all, const 
   if (const int refusal = syncFolder(file.parent_path()); refusal != 0) {
     return {Kind::Unreadable, systemReason(refusal)};
   }
-  return {};
+  return readBack(file, all, mark);
 }
 
 // With the file locked, it must still be the one opened and this copy's as `whoseFile` tells. A
@@ -362,7 +536,7 @@ SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& all, SaveWri
   if (SaveOutcome kind = checkKind(file); !kind) return kind;
   const std::optional<FileIdentity> opened = identityAt(file, true);
   const Database database = open(file, SQLITE_OPEN_READWRITE, wait);
-  if (!begin(database)) return refusedWrite(database, file);
+  if (!beginInPlace(database)) return refusedWrite(database, file);
   if (identityAt(file, true) != opened) return {Kind::Replaced, ""};
   std::optional<SavedValues> values = entriesOf(database);
   if (!values) return refusedWrite(database, file);
@@ -379,11 +553,14 @@ SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& all, SaveWri
     case Whose::Verdict::Anothers: return {Kind::Lost, whose.found};
   }
   const SaveMark next = writes.last.mark.next(writes.writer);
-  if (!bringUpTo(database, found.values, all, next)) return refusedWrite(database, file);
+  if (!bringUpTo(database, found.values, all, next) || !stampJournalsNumber(database, file)) {
+    return refusedWrite(database, file);
+  }
   // From here on, the write may land though the game is told it failed.
   writes.tried = Written{{StoredMark::State::Sound, next}, all};
   if (!execute(database, "COMMIT")) return refusedWrite(database, file);
   if (identityAt(file, true) != opened) return {Kind::Replaced, ""};
+  if (SaveOutcome held = readBack(file, all, next); !held) return held;
   writes.last = *std::exchange(writes.tried, std::nullopt);
   return {};
 }

@@ -22,7 +22,8 @@ struct SaveOutcome {
     Unreadable,  // The system refused: permissions, an I/O error, something that is no file.
     Full,        // The disk or the file size allowed is full.
     Exhausted,   // The files that the game may open, or the memory, have run out.
-    Lost,        // Another copy of the game, or another save, has taken its place.
+    Lost,        // Another copy of the game, another save or another program's file has
+                 // taken its place.
     Replaced,    // Another file was put in its place as it was written, to be judged afresh.
   };
 
@@ -45,6 +46,8 @@ struct SaveReading {
   SavedValues values;       // When done.
   StoredMark mark;          // When done.
   bool isReadOnly = false;  // To this process, as it may be where it is sound.
+  // The name given to a journal of a write into another file that stood beside it, if one did.
+  std::string journalSetAside;
 };
 
 // How long a write waits for another program to let go of the file, as a backup tool's copy
@@ -55,14 +58,15 @@ SaveReading inspectSaveFile(const std::filesystem::path& file, std::chrono::mill
 // Nothing when the file cannot be read whole, for whatever reason.
 std::optional<SavedValues> readSaveFile(const std::filesystem::path& file);
 // Writes a whole file beside the old one and then puts it in its place, where it may take that
-// place: `Replaced` where another file stands there. Unmarked, it is as a save that the game wrote
-// before saves were marked.
+// place: `Replaced` where another file stands there, or where the file no longer holds what was
+// written once it is there. Unmarked, it is as a save that the game wrote before saves were marked.
 SaveOutcome replaceSaveFile(const std::filesystem::path& file, const SavedValues& all,
                             const SaveMark& mark = {}, const Replacing& replacing = {});
 // Brings the file up to `all` in one transaction, where it is this copy's as `whoseFile` tells;
 // the new mark is then its last write. Anything else is another's, written over by nothing:
-// `Lost`, with what was found. Where another file was put at the path as it was written,
-// `Replaced`: what was written there is not at the path, and is no save.
+// `Lost`, with what was found. Where another file was put at the path as it was written, or the
+// file no longer holds what was written once the commit is made, as where another program copied
+// a file into it meanwhile, `Replaced`: what was written there is not at the path, and is no save.
 SaveOutcome updateSaveFile(const std::filesystem::path& file, const SavedValues& all,
                            SaveWrites& writes, std::chrono::milliseconds wait = kWriteWait);
 

@@ -2,8 +2,6 @@
 // leads elsewhere.
 #include "desktop/save/save_folder.h"
 
-#include <fcntl.h>
-
 #include <cerrno>
 #include <optional>
 
@@ -99,10 +97,11 @@ SaveFolder::Taking SaveFolder::take(Held& held, std::string& refusal,
 
 SaveFolder::Taking SaveFolder::lockFile(Held& held, std::string& refusal) const {
   const int folder = held.folder.get();
-  Handle file = files::openIn(folder, kLockName, O_RDWR | O_CREAT);
-  if (!file && errno != ELOOP) file = files::openIn(folder, kLockName, O_RDONLY);
-  const Taking taking = lock(file.get(), errno, refusal, "lock file, lock,");
-  if (taking == Taking::Done) held.fileLock = std::move(file);
+  files::Opened file = files::openIn(folder, kLockName, files::Access::Write);
+  if (!file.handle && file.error != ELOOP)
+    file = files::openIn(folder, kLockName, files::Access::Read);
+  const Taking taking = lock(file.handle.get(), file.error, refusal, "lock file, lock,");
+  if (taking == Taking::Done) held.fileLock = std::move(file.handle);
   return taking;
 }
 

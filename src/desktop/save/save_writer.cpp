@@ -19,7 +19,11 @@ SaveWriter::SaveWriter(const std::filesystem::path& folder, Pace pace,
   // What the start found is told at the first frame, as what the writer finds later.
   notices_ = saved_.takeNotices();
   lastFailure_ = saved_.lastFailure();
-  thread_ = std::thread([this] { write(); });
+  try {
+    thread_ = std::thread([this] { write(); });
+  } catch (const std::system_error&) {
+    // Where no thread can be had, as short of address space, each frame writes its commit itself.
+  }
   inPlay = this;
 }
 
@@ -35,41 +39,46 @@ SaveWriter::~SaveWriter() {
     isClosing_ = true;
   }
   asked_.notify_one();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
-// Each commit takes all that has been handed over since the last, and writes it with whatever
-// the saved store still holds from a commit that failed. What it had to tell goes with the
-// answer. An error that stops the writer, as too little memory, is the frame's to throw.
 void SaveWriter::write() {
   std::unique_lock lock(mutex_);
   while (!isStopped_) {
     asked_.wait(lock, [this] { return asks_ != taken_ || isClosing_; });
     if (asks_ == taken_) return;
-    const SavedValues changes = std::exchange(handed_, {});
-    taken_ = asks_;
-    lock.unlock();
-    bool isDurable = false;
-    std::exception_ptr error;
-    try {
-      for (const auto& [key, value] : changes) saved_.writeInt(key, value);
-      saved_.flush();
-      saved_.commit();
-      isDurable = saved_.isCommitted();
-    } catch (...) {
-      error = std::current_exception();
-    }
-    std::vector<SavedStore::Notice> told = saved_.takeNotices();
-    const SaveOutcome failure = saved_.lastFailure();
-    lock.lock();
-    tried_ = taken_;
-    if (isDurable) durable_ = taken_;
-    std::ranges::move(told, std::back_inserter(notices_));
-    lastFailure_ = failure;
-    error_ = error;
-    isStopped_ = error != nullptr;
-    answered_.notify_all();
+    writeAsked(lock);
   }
+}
+
+// Each commit takes all that has been handed over since the last, and writes it with whatever
+// the saved store still holds from a commit that failed, the lock let go meanwhile. What it had
+// to tell goes with the answer. An error that stops the writer, as too little memory, is the
+// frame's to throw.
+void SaveWriter::writeAsked(std::unique_lock<std::mutex>& lock) {
+  const SavedValues changes = std::exchange(handed_, {});
+  taken_ = asks_;
+  lock.unlock();
+  bool isDurable = false;
+  std::exception_ptr error;
+  try {
+    for (const auto& [key, value] : changes) saved_.writeInt(key, value);
+    saved_.flush();
+    saved_.commit();
+    isDurable = saved_.isCommitted();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  std::vector<SavedStore::Notice> told = saved_.takeNotices();
+  const SaveOutcome failure = saved_.lastFailure();
+  lock.lock();
+  tried_ = taken_;
+  if (isDurable) durable_ = taken_;
+  std::ranges::move(told, std::back_inserter(notices_));
+  lastFailure_ = failure;
+  error_ = error;
+  isStopped_ = error != nullptr;
+  answered_.notify_all();
 }
 
 // No call here waits on the disk: the lock is held by the writer only between its commits, and
@@ -91,10 +100,15 @@ bool SaveWriter::persist(const SavedValues& changes) {
   } else if (tried_ == asks_ && durable_ < changed_) {
     ++asks_;
   }
-  asked_.notify_one();
-  if (pace_ == Pace::Waiting) {
+  if (!thread_.joinable()) {
+    if (asks_ != taken_ && !isStopped_) writeAsked(lock);
+    rethrow();
+  } else if (pace_ == Pace::Waiting) {
+    asked_.notify_one();
     answered_.wait(lock, [this] { return tried_ == asks_ || isStopped_; });
     rethrow();
+  } else {
+    asked_.notify_one();
   }
   const bool isDurable = durable_ >= changed_;
   // What the store holds once all is durable is flushed afresh.

@@ -42,6 +42,7 @@ class SaveWriter : public engine::Store {
  private:
   bool persist(const SavedValues& changes) override;
   void write();
+  void writeAsked(std::unique_lock<std::mutex>& lock);
   void rethrow();
 
   SavedStore saved_;  // Once the writer runs, only its thread touches it.
@@ -69,7 +70,8 @@ class SaveWriter : public engine::Store {
   bool isFinishing_ = false;
   int savingNotice_ = 0;
 
-  std::thread thread_;  // Last, so that all it uses is there before it starts.
+  // Last, so that all it uses is there before it starts. None where the system would not give one.
+  std::thread thread_;
 };
 
 // Has the writer of the save in play finish what it holds, where the program ends by a way that

@@ -25,8 +25,33 @@ using Hold = SaveFolder::Hold;
 const std::string kSave(saved_files::kSave);
 const std::string kLastGood(saved_files::kLastGood);
 
+// Whether the changes win a round for the first time, a point of the player's progress: the game
+// keeps each round won as KD_Level_<level>_<round>.
+bool isPointOfProgress(const SavedValues& changes) {
+  constexpr std::string_view kRoundWon = "KD_Level_";
+  return std::ranges::any_of(changes, [&](const auto& change) {
+    const auto& [key, value] = change;
+    if (value == 0 || !key.starts_with(kRoundWon)) return false;
+    const std::string_view numbers = std::string_view(key).substr(kRoundWon.size());
+    const std::size_t between = numbers.find('_');
+    const auto isNumber = [](std::string_view part) {
+      return !part.empty() &&
+             std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return between != std::string_view::npos && isNumber(numbers.substr(0, between)) &&
+           isNumber(numbers.substr(between + 1));
+  });
+}
+
 // SQLite may still have rolled back a write that a crash cut off, which is no change to the game.
 constexpr const char* kLeftAlone = ". It has been neither set aside nor replaced.";
+
+// Another program's file in the last good copy's place, which is the game's own name, is no copy:
+// like a damaged one, it is set aside where it would be read, and replaced by a copy of the save.
+SaveReading asLastGood(SaveReading reading) {
+  if (reading.outcome.kind == Kind::Lost) reading.outcome.kind = Kind::Damaged;
+  return reading;
+}
 
 }  // namespace
 
@@ -47,7 +72,7 @@ SavedStore::SavedStore(const fs::path& folder, std::chrono::milliseconds startWa
   }
   if (!isSaveThere) {
     bringBackLastGood(startWait);
-  } else if (SaveReading save = inspectSaveFile(folder_ / kSave, startWait); save.outcome) {
+  } else if (SaveReading save = inspect(folder_, kSave, startWait); save.outcome) {
     startOn(std::move(save));
   } else if (save.outcome.kind == Kind::Damaged) {
     restore(startWait);
@@ -71,7 +96,7 @@ void SavedStore::startOn(SaveReading save) {
   }
   // The last good copy is of this save, as it now stands, where it is still this copy's.
   if (!isLastGoodLinked_ && state_ != State::GivenUp) {
-    const SaveReading lastGood = inspectSaveFile(folder_ / kLastGood, kWriteWait);
+    const SaveReading lastGood = inspect(folder_, kLastGood, kWriteWait);
     if (!lastGood.outcome || lastGood.values != committed_ ||
         lastGood.mark.mark.identity != writes_.last.mark.mark.identity) {
       keepLastGood();
@@ -101,6 +126,11 @@ void SavedStore::stopOn(std::string_view name, const SaveOutcome& outcome) const
     throw engine::Fault("Another program is using your saved game, " + file +
                         ". Close that program, then start the game again.");
   }
+  if (outcome.kind == Kind::Lost) {
+    throw engine::Fault("The file in the place of your saved game, " + file +
+                        ", is not the game's: " + outcome.reason + kLeftAlone +
+                        " Move it elsewhere, then start the game again.");
+  }
   throw engine::Fault("Your saved game, " + file + ", cannot be read: " + outcome.reason +
                       kLeftAlone);
 }
@@ -108,7 +138,10 @@ void SavedStore::stopOn(std::string_view name, const SaveOutcome& outcome) const
 // Where the save cannot be written, for whatever reason; nothing where it can be.
 std::string SavedStore::whyUnwritable(bool isReadOnly) const {
   const std::string why = desktop::whyUnwritable(folder_ / kSave, saved_files::kJournalEnding);
-  return why.empty() && isReadOnly ? "it can only be read" : why;
+  if (!why.empty() || !isReadOnly) return why;
+  // SQLite fell back on reading it only, whatever the system's reason, which is asked again.
+  const int refusal = files::refusalToWrite(folder_ / kSave);
+  return refusal != 0 ? systemReason(refusal) : "it can only be read";
 }
 
 // Told, since the next damage to the save would then find no copy to take its place. Where the
@@ -121,19 +154,30 @@ void SavedStore::keepLastGood() {
                       mark.state == StoredMark::State::Sound ? mark.mark : SaveMark{});
   // A link that came in its place as it was written.
   if (outcome.kind == Kind::Replaced) isLastGoodLinked_ = true;
+  if (outcome) hasToldOfLastGood_ = false;
   if (outcome || hasToldOfFailure_ || isLastGoodLinked_) return;
   if (outcome.kind == Kind::Full || outcome.kind == Kind::Exhausted) {
     tellOfFailure(outcome);
     return;
   }
+  if (std::exchange(hasToldOfLastGood_, true)) return;
   notices_.emplace_back(std::string("No last good copy of your saved game can be kept in ") +
                         kLastGood + ": " + outcome.reason + ". Your progress itself is saved.");
+}
+
+// At a point of progress, from the save as it now checks sound, where it holds what this copy
+// wrote last: a save damaged later then costs no more than the play since.
+void SavedStore::renewLastGood() {
+  if (isLastGoodLinked_ || state_ != State::Standing) return;
+  const SaveReading save = inspect(folder_, kSave, kWriteWait);
+  if (!save.outcome || save.values != committed_ || save.mark != writes_.last.mark) return;
+  keepLastGood();
 }
 
 // The save is gone, by hand or by a tool, and its last good copy is all that is left of it.
 void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
   if (!isThere(kLastGood)) return;  // A new game.
-  SaveReading lastGood = inspectSaveFile(folder_ / kLastGood, wait);
+  SaveReading lastGood = asLastGood(inspect(folder_, kLastGood, wait));
   if (lastGood.outcome.kind == Kind::Damaged) {
     int error = 0;
     const std::string aside = setAside(kLastGood, error);
@@ -158,7 +202,7 @@ void SavedStore::bringBackLastGood(std::chrono::milliseconds wait) {
 void SavedStore::restore(std::chrono::milliseconds wait) {
   state_ = State::Damaged;
   SaveReading lastGood{{Kind::Damaged, ""}, {}};
-  if (isThere(kLastGood)) lastGood = inspectSaveFile(folder_ / kLastGood, wait);
+  if (isThere(kLastGood)) lastGood = asLastGood(inspect(folder_, kLastGood, wait));
   if (lastGood.outcome.kind != Kind::Damaged && !lastGood.outcome) {
     stopOn(kLastGood, lastGood.outcome);
   }
@@ -214,23 +258,39 @@ SaveOutcome SavedStore::hold() {
 // A folder is this copy's to save in where it holds no save, or this copy's own save, such as the
 // folder moved whole to another disk. A save there that cannot be read just now is neither taken
 // nor given up on: it is judged again at the next write.
-SaveFolder::Verdict SavedStore::judge(const SaveFolder& folder) const {
+SaveFolder::Verdict SavedStore::judge(const SaveFolder& folder) {
   if (folder.entry(kSave) == Entry::None) return {};
-  SaveReading save = inspectSaveFile(folder / kSave, kWriteWait);
+  SaveReading save = inspect(folder, kSave, kWriteWait);
   switch (save.outcome.kind) {
     case Kind::Done: break;
     case Kind::Busy: return {Hold::Unreachable, "another program is using it"};
     case Kind::Unreadable:
     case Kind::Full:
     case Kind::Exhausted: return {Hold::Unreachable, save.outcome.reason};
+    case Kind::Lost: return {Hold::Lost, "another program's file is in its place"};
     case Kind::Damaged:
-    case Kind::Lost:
     case Kind::Replaced: return {Hold::Lost, "another saved game is in its place"};
   }
   const Found found{save.mark, std::move(save.values), folder.entry(kSave) == Entry::Link};
   const Whose whose = whoseFile(found, writes_.last, writes_.tried, writes_.writer);
   if (whose.verdict == Whose::Verdict::Anothers) return {Hold::Lost, whose.found};
   return {};
+}
+
+// A save read, with what became of a journal beside it that was left by a write into another
+// file: SQLite would have played it into this one.
+SaveReading SavedStore::inspect(const SaveFolder& folder, std::string_view name,
+                                std::chrono::milliseconds wait) {
+  SaveReading reading = inspectSaveFile(folder / name, wait);
+  if (!reading.journalSetAside.empty()) {
+    notices_.emplace_back("A journal of a write that was cut off, " + saved_files::journalOf(name) +
+                          ", was beside " + std::string(name) +
+                          ", but it was left by a write into another file, such as before a "
+                          "backup was put in its place. It has been set aside as " +
+                          reading.journalSetAside + ", and " + std::string(name) +
+                          " is read as it is.");
+  }
+  return reading;
 }
 
 // For the rest of the run, and told once. What stands at the path is not this copy's to lock.
@@ -285,14 +345,19 @@ SaveOutcome SavedStore::writeOnce() {
 }
 
 // No file is taken for what this copy left there, but by what it is: what stands at the path now
-// decides between writing anew and writing in place.
+// decides between writing anew and writing in place. The damaged file is known as it stood when it
+// was found so: a backup copied into it since is no longer that file, but judged as what it is.
 SaveOutcome SavedStore::look() {
-  const std::optional<FileIdentity> standing = identityAt(folder_ / kSave, false);
+  const Versioned looked = versionAt(folder_ / kSave);
+  const std::optional<FileVersion>& standing = looked.version;
+  const bool isWrittenInto = setAsideFrom_ && standing != setAsideFrom_;
   if (!standing) {
-    if (errno != ENOENT) return {Kind::Unreadable, systemReason(errno)};
+    if (looked.error != ENOENT) return {Kind::Unreadable, systemReason(looked.error)};
     state_ = State::Absent;
-  } else if (state_ == State::Absent || (state_ == State::SetAside && standing != setAsideFrom_)) {
+  } else if (state_ == State::Absent ||
+             ((state_ == State::SetAside || state_ == State::Damaged) && isWrittenInto)) {
     state_ = State::Standing;
+    setAsideFrom_.reset();
   } else if (state_ == State::Damaged) {
     setAsideFrom_ = standing;
   }
@@ -314,7 +379,7 @@ SaveOutcome SavedStore::writeInPlace() {
   // Damaged as the game runs: set aside like a file found so at the start, and told.
   state_ = State::Damaged;
   isDamagedInPlay_ = true;
-  setAsideFrom_ = identityAt(folder_ / kSave, false);
+  setAsideFrom_ = versionAt(folder_ / kSave).version;
   return setAsideDamaged();
 }
 
@@ -326,13 +391,15 @@ SaveOutcome SavedStore::setAsideDamaged() {
     return {Kind::Unreadable, "it is damaged and cannot be set aside: " +
                                   (why.empty() ? systemReason(refusal) : why)};
   }
+  state_ = State::SetAside;
+  const SaveOutcome outcome = writeAnew({Replacing::What::That, *setAsideFrom_});
+  // Saved afresh only where it is; else the failure is told after it.
   if (std::exchange(isDamagedInPlay_, false)) {
     notices_.emplace_back(
         "Your saved game was damaged as the game ran, and has been set aside as " + setAside_ +
-        ". Your progress is saved afresh.");
+        (outcome ? ". Your progress is saved afresh." : "."));
   }
-  state_ = State::SetAside;
-  return writeAnew({Replacing::What::That, *setAsideFrom_});
+  return outcome;
 }
 
 // A new file, in the place of nothing or of the damaged file set aside, never of what has come
@@ -366,6 +433,7 @@ bool SavedStore::persist(const SavedValues& changes) {
   if (std::exchange(hasToldOfFailure_, false)) {
     notices_.push_back({"Your progress has been saved again.", true});
   }
+  if (isPointOfProgress(changes)) renewLastGood();
   return true;
 }
 

@@ -54,6 +54,7 @@ class SavedStore : public engine::Store {
   std::string whyUnwritable(bool isReadOnly) const;
   void startOn(SaveReading save);
   void keepLastGood();
+  void renewLastGood();
   void restore(std::chrono::milliseconds wait);
   void bringBackLastGood(std::chrono::milliseconds wait);
   std::string setAside(std::string_view damaged, int& error);
@@ -64,14 +65,16 @@ class SavedStore : public engine::Store {
   SaveOutcome writeInPlace();
   SaveOutcome setAsideDamaged();
   SaveOutcome writeAnew(const Replacing& replacing);
-  SaveFolder::Verdict judge(const SaveFolder& folder) const;
+  SaveFolder::Verdict judge(const SaveFolder& folder);
+  SaveReading inspect(const SaveFolder& folder, std::string_view name,
+                      std::chrono::milliseconds wait);
   void giveUp(const SaveOutcome& outcome);
   void tellOfFailure(const SaveOutcome& outcome);
 
   SaveFolder folder_;
   State state_ = State::Absent;
-  std::string setAside_;                      // Where the damaged save went, once it has.
-  std::optional<FileIdentity> setAsideFrom_;  // The damaged file, still at the path.
+  std::string setAside_;                     // Where the damaged save went, once it has.
+  std::optional<FileVersion> setAsideFrom_;  // The damaged file, as it stands at the path.
   bool isDamagedInPlay_ = false;
   bool isHeldByAnother_ = false;
   SavedValues committed_;
@@ -84,6 +87,7 @@ class SavedStore : public engine::Store {
   // Once another copy or save has taken the save's place: why this copy saves no more.
   std::optional<SaveOutcome> givenUp_;
   bool hasToldOfFailure_ = false;
+  bool hasToldOfLastGood_ = false;  // That no last good copy can be kept, until one is.
 };
 
 }  // namespace desktop

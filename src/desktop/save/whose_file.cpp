@@ -15,21 +15,26 @@ bool isAsWritten(const Found& found, const Written& written) {
 
 }  // namespace
 
-// Read from the top: the first row that fits decides. Only the last write, or the one tried, is
-// this copy's; an empty file of its own holds nobody's progress. Everything else is another's, and
-// the rest of the rows only say what it is.
+// Read from the top: the first row that fits decides. What holds another program's tables, or
+// holds nothing, is judged as that before anything is compared: where this copy has yet to write,
+// its last write holds nothing either. Only the last write, or the one tried, is this copy's; an
+// empty file of its own holds nobody's progress. Everything else is another's, and the rest of
+// the rows only say what it is.
 Whose whoseFile(const Found& found, const Written& last, const std::optional<Written>& tried,
                 const std::string& writer) {
   if (!found.mark) return {Verdict::Unknown, ""};
-  if (isAsWritten(found, last)) return {Verdict::Own, ""};
-  if (tried && isAsWritten(found, *tried)) return {Verdict::OwnTried, ""};
   const StoredMark& mark = *found.mark;
-  if (found.holdsOtherTables) return anothers("another program's file is in its place");
   const bool holdsNothing = mark.state == State::Absent && found.values.empty();
+  if (found.holdsOtherTables) {
+    return holdsNothing ? anothers("another program's file is in its place")
+                        : anothers("another program has added tables of its own to it");
+  }
   if (holdsNothing) {
     return found.isLinked ? anothers("a link to another file is in its place")
                           : Whose{Verdict::Nobodys, ""};
   }
+  if (isAsWritten(found, last)) return {Verdict::Own, ""};
+  if (tried && isAsWritten(found, *tried)) return {Verdict::OwnTried, ""};
   const bool isOfThisSave =
       last.mark.state != State::Absent && mark.mark.identity == last.mark.mark.identity;
   if (found.values == last.values && last.mark.state == State::Sound) {

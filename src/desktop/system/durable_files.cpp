@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "desktop/system/file_system.h"
 #include "desktop/system/handle.h"
 
 namespace desktop {
@@ -25,23 +26,31 @@ int refusalToReplace(const fs::path& name, const Replacing& replacing) {
     case Replacing::What::Nothing: break;
     case Replacing::What::AFile:
       if (S_ISDIR(status.st_mode)) return EISDIR;
-      if (S_ISREG(status.st_mode) && status.st_nlink == 1) return 0;
+      if (S_ISREG(status.st_mode) && !files::hasOtherNames(name, status)) return 0;
       break;
     case Replacing::What::That:
-      if (FileIdentity{status.st_dev, status.st_ino} == replacing.that) return 0;
+      if (versionOf(status) == replacing.that) return 0;
       break;
   }
   return EEXIST;
 }
 
 // Where the file system cannot rename so, a second name is made and the first removed: the name
-// is still taken only where it is free.
+// is still taken only where it is free. Where it has no second names either, as a disk formatted
+// for another system, it is looked at and renamed to: only the lock that the game holds on its
+// folder then keeps another copy from coming to the name in between.
 int renameOverNothing(const fs::path& from, const fs::path& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
-  if (link(from.c_str(), to.c_str()) != 0) return errno;
-  unlink(from.c_str());
-  return 0;
+  if (link(from.c_str(), to.c_str()) == 0) {
+    unlink(from.c_str());
+    return 0;
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+  struct stat status {};
+  if (lstat(to.c_str(), &status) == 0) return EEXIST;
+  if (errno != ENOENT) return errno;
+  return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 // Where the file system cannot exchange two names, what stands at the name is moved aside in one
@@ -130,6 +139,8 @@ int syncFolder(const fs::path& folder) {
   if (!handle) return errno;
   return fsync(handle.get()) == 0 ? 0 : errno;
 }
+
+int renameToFree(const fs::path& from, const fs::path& to) { return renameOverNothing(from, to); }
 
 int putInPlace(const fs::path& draft, const fs::path& file, const Replacing& replacing,
                fs::path (*journalOf)(const fs::path&)) {

@@ -24,12 +24,12 @@ int writeAll(int handle, std::string_view bytes);
 int syncFolder(const std::filesystem::path& folder);
 
 // What a draft put in a file's place may take the place of: a plain file of its own, as the last
-// good copy; no file at all; or the one file of that identity and nothing else, as a damaged save
-// that has been set aside.
+// good copy; no file at all; or the one file as it stood and nothing else, as a damaged save that
+// has been set aside: not even that file, once something has been written into it since.
 struct Replacing {
   enum class What { AFile, Nothing, That };
   What what = What::AFile;
-  FileIdentity that;
+  FileVersion that;
 };
 
 // Renames the draft to the file's name where `replacing` lets it take that place, in one step or,
@@ -41,6 +41,10 @@ struct Replacing {
 int putInPlace(const std::filesystem::path& draft, const std::filesystem::path& file,
                const Replacing& replacing,
                std::filesystem::path (*journalOf)(const std::filesystem::path&));
+
+// Gives a file a name that nothing stands at: EEXIST where something does, else 0 or the system's
+// error number.
+int renameToFree(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Puts a file of these bytes in the place of `file`, whole or not at all: written beside it,
 // synced, renamed over it and its folder synced. The system's error number where it failed.

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -26,6 +28,34 @@ inline std::optional<FileIdentity> identityAt(const std::filesystem::path& file,
   struct stat status {};
   if ((isFollowed ? stat : lstat)(file.c_str(), &status) != 0) return std::nullopt;
   return FileIdentity{status.st_dev, status.st_ino};
+}
+
+// A file as it stood: which file, its size and when what it holds last changed. A copy made into
+// it, as `cp` makes one, leaves it the same file, but moves those on; a rename, which changes the
+// time of its last change of any kind, does not.
+struct FileVersion {
+  FileIdentity identity;
+  off_t size = 0;
+  std::int64_t modified = 0;  // In nanoseconds.
+  bool operator==(const FileVersion&) const = default;
+};
+
+inline FileVersion versionOf(const struct stat& status) {
+  return {{status.st_dev, status.st_ino},
+          status.st_size,
+          std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+// Of what the name stands for, not followed, with the system's error number where there is no
+// version: ENOENT where nothing stands at the name.
+struct Versioned {
+  std::optional<FileVersion> version;
+  int error = 0;
+};
+inline Versioned versionAt(const std::filesystem::path& file) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) != 0) return {std::nullopt, errno};
+  return {versionOf(status)};
 }
 
 }  // namespace desktop

@@ -22,7 +22,17 @@ Entry entryAt(const fs::path& name, Names names) {
   if (lstat(name.c_str(), &status) != 0) return Entry::None;
   if (S_ISLNK(status.st_mode)) return Entry::Link;
   if (!S_ISREG(status.st_mode)) return Entry::Other;
-  return names == Names::Count && status.st_nlink > 1 ? Entry::Link : Entry::File;
+  return names == Names::Count && hasOtherNames(name, status) ? Entry::Link : Entry::File;
+}
+
+// A share may keep a count from before a name was removed, as just after a link and an unlink
+// that put a file in its place: a count above one is asked of the share itself.
+bool hasOtherNames(const fs::path& name, const struct stat& status) {
+  if (status.st_nlink <= 1) return false;
+  struct statx fresh {};
+  return statx(AT_FDCWD, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_NLINK,
+               &fresh) != 0 ||
+         (fresh.stx_mask & STATX_NLINK) == 0 || fresh.stx_nlink > 1;
 }
 
 int fileAt(const fs::path& name) {
@@ -59,8 +69,11 @@ OpenFolder openFolder(const fs::path& folder) {
   return opened;
 }
 
-Handle openIn(int folder, const char* name, int flags) {
-  return Handle(openat(folder, name, flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644));
+Opened openIn(int folder, const char* name, Access access) {
+  const int flags = access == Access::Write ? O_RDWR | O_CREAT : O_RDONLY;
+  Opened opened{Handle(openat(folder, name, flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644))};
+  if (!opened.handle) opened.error = errno;
+  return opened;
 }
 
 Handle openFileToLock(const fs::path& file) {
@@ -70,7 +83,49 @@ Handle openFileToLock(const fs::path& file) {
   return handle;
 }
 
+int refusalToWrite(const fs::path& file) {
+  const Handle handle(open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  return handle ? 0 : errno;
+}
+
+int refusalToMake(const fs::path& file) {
+  const Handle handle(
+      open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (!handle) return errno == EEXIST ? 0 : errno;
+  unlink(file.c_str());
+  return 0;
+}
+
 Handle duplicate(int handle) { return Handle(fcntl(handle, F_DUPFD_CLOEXEC, 0)); }
+
+std::optional<std::string> readAt(int handle, std::uint64_t offset, std::size_t size) {
+  std::string bytes(size, '\0');
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t read = pread(handle, bytes.data() + got, size - got, offset + got);
+    if (read == 0) break;
+    if (read < 0 && errno != EINTR) return std::nullopt;
+    if (read > 0) got += static_cast<std::size_t>(read);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
+std::optional<std::uint64_t> sizeOf(int handle) {
+  struct stat status {};
+  if (fstat(handle, &status) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(status.st_size);
+}
+
+int shareBytes(int handle, off_t start, off_t length) {
+  struct flock lock {};
+  lock.l_type = F_RDLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = start;
+  lock.l_len = length;
+  if (fcntl(handle, F_SETLK, &lock) == 0) return 0;
+  return errno == EACCES ? EAGAIN : errno;
+}
 
 int lockAlone(int handle) { return flock(handle, LOCK_EX | LOCK_NB) == 0 ? 0 : errno; }
 
