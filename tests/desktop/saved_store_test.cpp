@@ -18,6 +18,7 @@
 #include <ranges>
 #include <thread>
 
+#include "committed_write.h"
 #include "desktop/system/durable_files.h"
 #include "engine/fault.h"
 #include "engine/message_box.h"
@@ -31,12 +32,6 @@
 
 namespace desktop {
 namespace {
-
-void commit(engine::Store& store, std::string_view key, int value) {
-  store.writeInt(key, value);
-  store.flush();
-  store.commit();
-}
 
 int messagesAbout(rig::Rig& rig, std::string_view words) {
   return static_cast<int>(std::ranges::count_if(

@@ -448,17 +448,15 @@ void SavedStore::tellOfFailure(const SaveOutcome& outcome) {
 }
 
 // Each box opens over the last, so they are opened last first, to be read in the order told.
-void SavedStore::tellPlayer() {
-  const std::vector<Notice> notices = std::exchange(notices_, {});
-  for (const Notice& notice : notices) {
-    std::clog << folder_.path().string() << ": " << notice.text << '\n';
-  }
+void SavedStore::tellPlayer(const fs::path& folder, std::vector<Notice> notices,
+                            int& savingNotice) {
+  for (const Notice& notice : notices) std::clog << folder.string() << ": " << notice.text << '\n';
   if (std::ranges::any_of(notices, &Notice::isOfSaving)) {
-    engine::withdrawNotice(std::exchange(savingNotice_, 0));
+    engine::withdrawNotice(std::exchange(savingNotice, 0));
   }
   for (const Notice& notice : notices | std::views::reverse) {
     const int shown = engine::showNotice(notice.text, "Saved game");
-    if (notice.isOfSaving && savingNotice_ == 0) savingNotice_ = shown;
+    if (notice.isOfSaving && savingNotice == 0) savingNotice = shown;
   }
 }
 
