@@ -19,17 +19,18 @@ class Store {
   // Marks what was written for the next commit.
   void flush();
 
-  // Makes all flushes since the last commit durable together. It runs once a frame, so that a
-  // crash can never keep a win and lose its key. What cannot be written stays for the next try.
+  // Makes all flushes since the last commit durable together, at once or, where a writer of its
+  // own makes them so, a moment later. It runs once a frame, so that a crash can never keep a win
+  // and lose its key. What is not durable yet, or cannot be written, stays for the next commit.
   void commit();
-  // Whether all that was flushed has been made durable.
+  // Whether all that was flushed has been made durable, as the last commit found.
   bool isCommitted() const { return flushed_.empty(); }
 
   const ByName<int>& values() const { return values_; }
 
  protected:
   void load(ByName<int> values) { values_ = std::move(values); }
-  // Keeps all of the changes or none.
+  // Keeps all of the changes or none; true once they are durable.
   virtual bool persist(const ByName<int>& /*changes*/) { return true; }
 
  private:

@@ -148,14 +148,20 @@ TEST(DesktopGameWindow, APlaceThatCannotBeKeptIsToldOnceWithinItsNoticeAndPlayGo
       };
       ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Window size"); }, 10));
       ASSERT_EQ(notices().size(), 1U);
+      // The save tells of a full disk too, once its writer has tried, and over the place's notice.
+      if (one.fillsTheDisk) {
+        ASSERT_TRUE(window.waitUntil([&] { return window.showsText("Saved game"); }, 10));
+      }
       // Within the panel, between its title and its button.
       const rig::Box panel = window.find(engine::kMessageBoxPicture).value().box;
       const rig::Box text = notices().front().box;
       EXPECT_TRUE(text.left >= panel.left && text.right <= panel.right);
       EXPECT_GE(text.bottom, window.find(engine::kMessageOkPicture).value().box.top);
       EXPECT_LE(text.top, window.findText("Window size").value().box.bottom);
-      window.wait(1);
-      window.tap("Message_OK.png");
+      for (int open = one.fillsTheDisk ? 2 : 1; open > 0; --open) {
+        window.wait(1);
+        window.tap("Message_OK.png");
+      }
       window.wait(1.5);
       EXPECT_TRUE(notices().empty());
       EXPECT_TRUE(window.waitUntil([&] { return window.hasLayer("MainLevelScreen"); }, 10));

@@ -1,6 +1,7 @@
 // The tests' own fsync and fdatasync stand in for the system's, in the game's code and in SQLite's
 // alike, and hand every call on to them but those on a folder while a FailingFolderSync lives, and
-// those on a file of the name that a FailingFileSync gives while it lives.
+// those on a file of the name that a FailingFileSync gives while it lives. While a HeldSyncs lives,
+// each waits first until it is let go.
 #include "failing_folder_sync.h"
 
 #include <dlfcn.h>
@@ -9,8 +10,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <string_view>
+
+#include "held_syncs.h"
 
 namespace {
 
@@ -32,6 +37,46 @@ FailingFileSync::FailingFileSync(const char* name, int error) {
   fileFailure = error;
 }
 FailingFileSync::~FailingFileSync() { fileFailure = 0; }
+
+namespace {
+
+std::mutex holding;
+std::condition_variable changed;
+bool isHeld = false;
+int waiting = 0;
+
+void waitWhileHeld() {
+  std::unique_lock lock(holding);
+  if (!isHeld) return;
+  ++waiting;
+  changed.notify_all();
+  changed.wait(lock, [] { return !isHeld; });
+  --waiting;
+}
+
+}  // namespace
+
+HeldSyncs::HeldSyncs() {
+  const std::lock_guard lock(holding);
+  isHeld = true;
+}
+HeldSyncs::~HeldSyncs() { letGo(); }
+
+void HeldSyncs::waitForOne() const {
+  std::unique_lock lock(holding);
+  changed.wait(lock, [] { return waiting > 0; });
+}
+
+bool HeldSyncs::isHolding() const {
+  const std::lock_guard lock(holding);
+  return waiting > 0;
+}
+
+void HeldSyncs::letGo() {
+  const std::lock_guard lock(holding);
+  isHeld = false;
+  changed.notify_all();
+}
 
 namespace {
 
@@ -63,11 +108,13 @@ int isRefused(int handle) {
 
 extern "C" int fsync(int handle) {
   static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  waitWhileHeld();
   return isRefused(handle) ? -1 : system(handle);
 }
 
 // As SQLite syncs a folder.
 extern "C" int fdatasync(int handle) {
   static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  waitWhileHeld();
   return isRefused(handle) ? -1 : system(handle);
 }

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <thread>
 
+#include "committed_write.h"
 #include "desktop/system/durable_files.h"
 #include "engine/fault.h"
 #include "engine/message_box.h"
@@ -32,12 +33,6 @@
 
 namespace desktop {
 namespace {
-
-void commit(engine::Store& store, std::string_view key, int value) {
-  store.writeInt(key, value);
-  store.flush();
-  store.commit();
-}
 
 int messagesAbout(rig::Rig& rig, std::string_view words) {
   return static_cast<int>(std::ranges::count_if(
@@ -1301,36 +1296,90 @@ TEST(SavedStore, AJournalIsPlayedOnlyIntoTheFileItWasWrittenFor) {
 // A program that takes no lock, such as `cp`, copies a backup into the save's own file as a write
 // in place is being made: once its pages are written and before the commit ends it. The write is
 // never taken for saved: the file is judged as what it holds, and the backup is kept and told.
-TEST(SavedStore, ABackupCopiedIntoTheSaveAsItIsWrittenIsKeptAndTold) {
-  const ScratchFolder folder;
-  const fs::path save = folder.path() / "save.sqlite";
-  rig::Rig rig({.saveFolder = folder.path()});
-  rig.launch();
-  rig.set("TotalCoin", 1);
-  static std::string backup;
-  backup = ScratchFolder::bytesOf(save);
-  rig.set("TotalCoin", 2);
+namespace {
 
-  // At the commit, the emptying of the journal.
-  using Truncate = int (*)(int, off_t);
-  static const Truncate system = ftruncate;
-  static fs::path copiedInto;
-  copiedInto = save;
-  static const Truncate copying = [](int handle, off_t size) {
-    if (!copiedInto.empty()) {
-      std::ofstream(std::exchange(copiedInto, {}), std::ios::binary | std::ios::trunc) << backup;
-    }
-    return system(handle, size);
-  };
+// A copy made into the save by a program that takes no lock, as `cp` makes one, once, at one of
+// the calls that SQLite's layer makes as it writes: into `copiedInto`, which is then emptied.
+std::string backup;
+fs::path copiedInto;
+void copyTheBackupIn() {
+  if (!copiedInto.empty()) {
+    std::ofstream(std::exchange(copiedInto, {}), std::ios::binary | std::ios::trunc) << backup;
+  }
+}
+bool isAJournal(int handle) {
+  std::error_code unknown;
+  return fs::read_symlink("/proc/self/fd/" + std::to_string(handle), unknown)
+      .string()
+      .ends_with("-journal");
+}
+
+using Truncate = int (*)(int, off_t);
+using Write = ssize_t (*)(int, const void*, size_t);
+using WriteAt = ssize_t (*)(int, const void*, size_t, off_t);
+Truncate systemTruncate;
+Write systemWrite;
+WriteAt systemWriteAt;
+WriteAt systemWriteAt64;
+
+// At the commit's end, the emptying of the journal, once the file's pages are written.
+int truncating(int handle, off_t size) {
+  copyTheBackupIn();
+  return systemTruncate(handle, size);
+}
+// At the journal's first write, before any page of the file is.
+ssize_t writing(int handle, const void* bytes, size_t size) {
+  if (isAJournal(handle)) copyTheBackupIn();
+  return systemWrite(handle, bytes, size);
+}
+ssize_t writingAt(int handle, const void* bytes, size_t size, off_t at) {
+  if (isAJournal(handle)) copyTheBackupIn();
+  return systemWriteAt(handle, bytes, size, at);
+}
+ssize_t writingAt64(int handle, const void* bytes, size_t size, off_t at) {
+  if (isAJournal(handle)) copyTheBackupIn();
+  return systemWriteAt64(handle, bytes, size, at);
+}
+
+}  // namespace
+
+TEST(SavedStore, ABackupCopiedIntoTheSaveAsItIsWrittenIsKeptAndTold) {
   sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
-  vfs->xSetSystemCall(vfs, "ftruncate", reinterpret_cast<sqlite3_syscall_ptr>(copying));
-  rig.set("TotalCoin", 3);
-  vfs->xSetSystemCall(vfs, "ftruncate", nullptr);
-  ASSERT_TRUE(copiedInto.empty());
-  EXPECT_FALSE(rig.store().isCommitted());
-  EXPECT_EQ(messagesAbout(rig, "an earlier copy of it, such as a backup"), 1);
-  EXPECT_EQ(messagesAbout(rig, "this copy saves nothing more"), 1);
-  EXPECT_EQ(ScratchFolder::bytesOf(save), backup);
+  const auto call = [&](const char* name) { return vfs->xGetSystemCall(vfs, name); };
+  systemTruncate = reinterpret_cast<Truncate>(call("ftruncate"));
+  systemWrite = reinterpret_cast<Write>(call("write"));
+  systemWriteAt = reinterpret_cast<WriteAt>(call("pwrite"));
+  systemWriteAt64 = reinterpret_cast<WriteAt>(call("pwrite64"));
+  const std::pair<const char*, std::vector<std::pair<const char*, sqlite3_syscall_ptr>>> moments[] =
+      {{"at the commit's end", {{"ftruncate", reinterpret_cast<sqlite3_syscall_ptr>(truncating)}}},
+       {"as the journal is first written",
+        {{"write", reinterpret_cast<sqlite3_syscall_ptr>(writing)},
+         {"pwrite", reinterpret_cast<sqlite3_syscall_ptr>(writingAt)},
+         {"pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(writingAt64)}}}};
+  for (const auto& [moment, calls] : moments) {
+    SCOPED_TRACE(moment);
+    const ScratchFolder folder;
+    const fs::path save = folder.path() / "save.sqlite";
+    rig::Rig rig({.saveFolder = folder.path()});
+    rig.launch();
+    rig.set("TotalCoin", 1);
+    backup = ScratchFolder::bytesOf(save);
+    rig.set("TotalCoin", 2);
+
+    copiedInto = save;
+    for (const auto& [name, stand_in] : calls) {
+      if (call(name)) vfs->xSetSystemCall(vfs, name, stand_in);
+    }
+    rig.set("TotalCoin", 3);
+    for (const auto& [name, stand_in] : calls) {
+      if (call(name)) vfs->xSetSystemCall(vfs, name, nullptr);
+    }
+    ASSERT_TRUE(copiedInto.empty());
+    EXPECT_FALSE(rig.store().isCommitted());
+    EXPECT_EQ(messagesAbout(rig, "an earlier copy of it, such as a backup"), 1);
+    EXPECT_EQ(messagesAbout(rig, "this copy saves nothing more"), 1);
+    EXPECT_EQ(ScratchFolder::bytesOf(save), backup);
+  }
 }
 
 // One folder seen through two mounts that pass no locks between them, as two machines see a share

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "engine/text.h"
 
 namespace bench {
 namespace {
+
+bool hasMissed = false;
 
 double mebibytesOf(std::string_view field) {
   std::ifstream status("/proc/self/status");
@@ -55,8 +58,25 @@ void printFigure(std::string_view what, double value, double most, std::string_v
   const auto amount = [unit](double number) {
     return engine::format(number < 1000 ? "%.3g " : "%.0f ", number) + std::string(unit);
   };
+  hasMissed |= !(value <= most);
   printRow(std::string(what), amount(value), amount(most), value <= most ? "met     " : "MISSED  ",
            remark);
+}
+
+bool haveAllMet() { return !hasMissed; }
+
+void printLoad() {
+  std::ifstream file("/proc/loadavg");
+  double lastMinute = 0, lastFive = 0, lastFifteen = 0;
+  if (!(file >> lastMinute >> lastFive >> lastFifteen)) {
+    std::cout << "  the machine's load cannot be read" << std::endl;
+    return;
+  }
+  std::cout << engine::format(
+                   "  the machine's load: %.2f, %.2f and %.2f in the last 1, 5 and 15 "
+                   "minutes, on %u cores",
+                   lastMinute, lastFive, lastFifteen, std::thread::hardware_concurrency())
+            << std::endl;
 }
 
 }  // namespace bench

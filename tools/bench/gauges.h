@@ -20,7 +20,12 @@ double mebibytesAtPeak();
 double percentile(std::vector<double> values, double share);
 
 void printHeading();
+// A row: the figure, its aim, whether it met it, and the remark. A missed aim is remembered.
 void printFigure(std::string_view what, double value, double most, std::string_view unit,
                  std::string_view remark);
+// Whether every figure printed so far has met its aim.
+bool haveAllMet();
+// The machine's load, as the system gives it, under what was printed: figures move with it.
+void printLoad();
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 // Measures how light and fast the game is, in its real window and without a GPU, and prints each
-// figure beside its target. A missed target is no failure: figures depend on the machine.
+// figure beside its target and the machine's load beside them, as figures depend on the machine.
+// It ends with status 1 where a figure missed its target.
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,6 +21,7 @@ void runTrial(const std::string& name) {
   const auto trial = std::ranges::find(kTrials, name, &Trial::name);
   if (trial == kTrials.end()) throw std::invalid_argument("there is no trial " + name);
   trial->run();
+  printLoad();
 }
 
 std::string trialNames() {
@@ -54,6 +56,14 @@ int main(int argc, char** argv) {
            }},
           {"--first-frame", "", "shows the first frame and prints the time, for the trial start",
            [&](auto&) { single = showFirstFrame; }},
+          {"--tour", "MS",
+           "plays the tour with every sync MS milliseconds slower and prints its figures, for "
+           "the trial slow-disk",
+           [&](const std::string& milliseconds) {
+             const int slower = rig::parseNumber<int>(milliseconds);
+             rig::require(slower >= 0 && slower <= 1000, "a sync is slowed by 0 to 1000 ms");
+             single = [=] { tourWithSlowSyncs(slower); };
+           }},
       }};
   return commandLine.run(argc, argv, [&] {
     std::optional<VirtualDisplay> display;
@@ -64,6 +74,6 @@ int main(int argc, char** argv) {
     std::clog.rdbuf(nullptr);
     if (!single) return runAllTrials() ? EXIT_SUCCESS : EXIT_FAILURE;
     single();
-    return EXIT_SUCCESS;
+    return haveAllMet() ? EXIT_SUCCESS : EXIT_FAILURE;
   });
 }

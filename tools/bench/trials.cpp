@@ -9,9 +9,10 @@
 #include "app/saved_game.h"
 #include "bench/frame_log.h"
 #include "bench/gauges.h"
+#include "bench/slow_syncs.h"
 #include "bench/tour.h"
 #include "bench/windowed_game.h"
-#include "desktop/save/saved_store.h"
+#include "desktop/save/save_writer.h"
 #include "player/campaign.h"
 #include "player/kitchen_player.h"
 #include "scratch_folder.h"
@@ -179,13 +180,56 @@ void damage() {
   }
 }
 
-// A frame that buys an upgrade commits its price and the upgrade's keys together, and waits for
-// the disk to keep them.
+// The tour on a disk whose every sync takes 8 ms, beside the same with syncs at once, each in a
+// process of its own: no frame waits on the disk, so the busiest kitchen plays alike on both. Each
+// is played twice, by turns, and the quicker of the two is taken, as other work on the machine
+// slows one tour or another; the longest frame is the longer of the two slow tours'.
+void slowDisk() {
+  struct Tour {
+    double slowest99th = 0;
+    double longest = 0;
+    long syncs = 0;
+    char kitchen[64] = "";
+  };
+  const auto tour = [](int syncMilliseconds) {
+    const desktop::Owned<FILE, pclose> child(
+        popen((thisProgram() + format(" --tour %d", syncMilliseconds)).c_str(), "r"));
+    Tour played;
+    if (!child || fscanf(child.get(), "%lf %lf %ld %63s", &played.slowest99th, &played.longest,
+                         &played.syncs, played.kitchen) != 4) {
+      throw std::runtime_error("the tour did not end");
+    }
+    return played;
+  };
+  constexpr int kSlowSync = 8;
+  const Tour slowOnce = tour(kSlowSync);
+  const Tour quickOnce = tour(0);
+  const Tour slowAgain = tour(kSlowSync);
+  const Tour quickAgain = tour(0);
+  const auto quicker = [](const Tour& one, const Tour& other) {
+    return one.slowest99th <= other.slowest99th ? one : other;
+  };
+  const Tour slow = quicker(slowOnce, slowAgain);
+  const Tour quick = quicker(quickOnce, quickAgain);
+  printFigure("drawn 99th percentile, syncs taking 8 ms", slow.slowest99th, 16.7, "ms",
+              format("%s; %ld syncs made; the other tour %.3g ms", slow.kitchen, slow.syncs,
+                     std::max(slowOnce.slowest99th, slowAgain.slowest99th)));
+  printFigure("the same, syncs at once", quick.slowest99th, 16.7, "ms",
+              format("%s; %ld syncs made; the other tour %.3g ms", quick.kitchen, quick.syncs,
+                     std::max(quickOnce.slowest99th, quickAgain.slowest99th)));
+  printFigure("the first against the second", slow.slowest99th / quick.slowest99th, 1.2, "", "");
+  printFigure("longest frame in play, syncs taking 8 ms",
+              std::max(slowOnce.longest, slowAgain.longest), 33, "ms", "");
+}
+
+// A frame that buys an upgrade commits its price and the upgrade's keys together: it hands them
+// to the save's writer and goes on, and the writer waits for the disk to keep them.
 void saving() {
   constexpr int kCommits = 300;
   const ScratchFolder folder;
-  desktop::SavedStore store(folder.path());
-  std::vector<double> times;
+  desktop::SaveWriter store(folder.path());
+  std::vector<double> handed;
+  std::vector<double> written;
   for (int commit = 0; commit < kCommits; ++commit) {
     for (const char* key : {"TotalCoin", "Noodles_Coin", "Noodles_Level"}) {
       store.writeInt(key, commit);
@@ -193,17 +237,42 @@ void saving() {
     store.flush();
     const double begin = nowInMilliseconds();
     store.commit();
-    times.push_back(nowInMilliseconds() - begin);
+    handed.push_back(nowInMilliseconds() - begin);
+    // A frame that found the writer busy hands over at the next.
+    for (int tries = 0; !store.isCommitted(); ++tries) {
+      if (tries == kCommits) throw std::runtime_error("the save could not be written");
+      store.finish();
+      store.commit();
+    }
+    written.push_back(nowInMilliseconds() - begin);
   }
-  printFigure("a commit of one frame's writes, 99th percentile", slowest99th(times), 16.7, "ms",
-              format("the median of %d is %.2g ms", kCommits, percentile(times, 0.5)));
+  printFigure(
+      "a commit of one frame's writes, 99th percentile", slowest99th(written), 16.7, "ms",
+      format("off the frame; the median of %d is %.2g ms", kCommits, percentile(written, 0.5)));
+  printFigure("the frame's hand-over to the writer, 99th", slowest99th(handed), 1, "ms",
+              format("the median is %.2g ms", percentile(handed, 0.5)));
 }
 
 }  // namespace
 
 const std::vector<Trial> kTrials{
-    {"start", start},         {"rules", rules}, {"drawing", drawing}, {"endurance", endurance},
-    {"minimised", minimised}, {"still", still}, {"damage", damage},   {"saving", saving}};
+    {"start", start},         {"rules", rules},         {"drawing", drawing},
+    {"endurance", endurance}, {"minimised", minimised}, {"still", still},
+    {"damage", damage},       {"saving", saving},       {"slow-disk", slowDisk}};
+
+void tourWithSlowSyncs(int syncMilliseconds) {
+  slowSyncs(std::chrono::milliseconds(syncMilliseconds));
+  const long syncs = syncsMade();
+  WindowedGame game;
+  const FrameLog::Times play = timeTour(game).play();
+  const auto busiest = std::ranges::max_element(
+      play, {}, [](const auto& named) { return slowest99th(named.second); });
+  double most = 0;
+  for (const auto& [name, times] : play) most = std::max(most, longest(times));
+  std::cout << format("%f %f %ld %s", slowest99th(busiest->second), most, syncsMade() - syncs,
+                      busiest->first.c_str())
+            << std::endl;
+}
 
 void showFirstFrame() {
   WindowedGame game;

@@ -15,9 +15,10 @@ using namespace engine;
 
 constexpr int kSixthKitchen = 6;
 
+// Each frame waits for its commit to be tried, so that a run plays the same each time.
 std::unique_ptr<Store> storeIn(const std::filesystem::path& folder) {
   if (folder.empty()) return std::make_unique<Store>();
-  return std::make_unique<desktop::SavedStore>(folder);
+  return std::make_unique<desktop::SaveWriter>(folder, desktop::SaveWriter::Pace::Waiting);
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ void Rig::set(std::string_view key, int value) {
 }
 
 std::string Rig::whyNotSaved() const {
-  const auto* saved = dynamic_cast<const desktop::SavedStore*>(store_.get());
+  const auto* saved = dynamic_cast<const desktop::SaveWriter*>(store_.get());
   return saved ? saved->lastFailure().reason : "";
 }
 
@@ -123,7 +124,7 @@ void Rig::settle() {
 }
 
 void Rig::tellOfSaving() {
-  auto* saved = dynamic_cast<desktop::SavedStore*>(store_.get());
+  auto* saved = dynamic_cast<desktop::SaveWriter*>(store_.get());
   if (saved && isLaunched()) saved->tellPlayer();
 }
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "desktop/program/sdl_screen.h"
-#include "desktop/save/saved_store.h"
+#include "desktop/save/save_writer.h"
 #include "engine/application.h"
 #include "engine/director.h"
 #include "rig/controls.h"

@@ -42,8 +42,11 @@ DesktopGame::DesktopGame(const std::filesystem::path& resources,
       director_({screen_, sound_, files_, store_, clock_, random_, ads_, push_, host_}) {
   openedIn_ = window_.place();
   // Ended with the session or with its window, the game keeps the window's place as on a closed
-  // window, from before it first keeps it.
-  whenTheDisplayIsLost([this] { keepPlace(); });
+  // window, from before it first keeps it, and ends once the save's writer has finished.
+  whenTheDisplayIsLost([this] {
+    keepPlace();
+    store_.finish();
+  });
   // Kept at once, so that a place that cannot be kept is told while the game runs.
   if (const int error = isPlaceUnread_ ? 0 : keepPlace()) {
     unkeptPlace_ = "The window's size cannot be kept for the next start in " + placeFile_.string() +

@@ -8,7 +8,7 @@
 #include "desktop/program/video_card.h"
 #include "desktop/program/window.h"
 #include "desktop/program/xml_files.h"
-#include "desktop/save/saved_store.h"
+#include "desktop/save/save_writer.h"
 #include "engine/director.h"
 
 namespace desktop {
@@ -57,8 +57,9 @@ class DesktopGame {
 
   Display display_;
   engine::Application& application_;
-  // Before the window, so that a copy that cannot have the save stops without showing one.
-  SavedStore store_;
+  // Before the window, so that a copy that cannot have the save stops without showing one. After
+  // the window is gone, the game ends once its writer has finished.
+  SaveWriter store_;
   std::filesystem::path placeFile_;
   bool isPlaceUnread_ = false;
   // That the window's place cannot be kept, as told at the start.

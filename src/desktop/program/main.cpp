@@ -22,6 +22,7 @@
 #include "desktop/program/desktop_game.h"
 #include "desktop/program/message_window.h"
 #include "desktop/program/window.h"
+#include "desktop/save/save_writer.h"
 #include "desktop/system/user_folders.h"
 #include "engine/fault.h"
 
@@ -132,9 +133,10 @@ void tellWhyItStopped(const char* reason) {
 }
 
 // Where an exception cannot be caught at the top, as from a destructor on the way there. The save
-// is as the last frame left it, whatever the stop breaks off.
+// is as the last frame left it, whatever the stop breaks off, once its writer has finished.
 [[noreturn]] void endOnAnError() {
   std::fputs("Brackmoor: the game has stopped on an error of its own.\n", stderr);
+  desktop::finishSaving();
   _exit(EXIT_FAILURE);
 }
 

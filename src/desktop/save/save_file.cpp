@@ -538,6 +538,8 @@ SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& all, SaveWri
   const Database database = open(file, SQLITE_OPEN_READWRITE, wait);
   if (!beginInPlace(database)) return refusedWrite(database, file);
   if (identityAt(file, true) != opened) return {Kind::Replaced, ""};
+  // Nothing writes in the file before the commit but a program that takes no lock.
+  const std::optional<FileVersion> begun = versionAt(file, true).version;
   std::optional<SavedValues> values = entriesOf(database);
   if (!values) return refusedWrite(database, file);
   const std::optional<bool> others = holdsOtherTables(database);
@@ -556,6 +558,9 @@ SaveOutcome updateSaveFile(const fs::path& file, const SavedValues& all, SaveWri
   if (!bringUpTo(database, found.values, all, next) || !stampJournalsNumber(database, file)) {
     return refusedWrite(database, file);
   }
+  // A copy made into the file as the write was made ready, as `cp` makes one, would be written
+  // over by the commit's pages: the write is dropped, and the file judged as what it now is.
+  if (versionAt(file, true).version != begun) return {Kind::Replaced, ""};
   // From here on, the write may land though the game is told it failed.
   writes.tried = Written{{StoredMark::State::Sound, next}, all};
   if (!execute(database, "COMMIT")) return refusedWrite(database, file);

@@ -54,6 +54,12 @@ SaveReading asLastGood(SaveReading reading) {
   return reading;
 }
 
+// Where the notices of the save in that folder are kept, those shown and those that no longer can
+// be.
+void logNotice(const fs::path& folder, std::string_view text) {
+  std::clog << folder.string() << ": " << text << '\n';
+}
+
 // What became of a new file, or of a write in place that found the save neither damaged nor
 // another's.
 SaveEvent afterWrite(const SaveOutcome& outcome) {
@@ -118,11 +124,12 @@ void SavedStore::startOn(SaveReading save) {
 SavedStore::~SavedStore() {
   const bool isLost = !isCommitted() && !lastFailure_;
   for (const Notice& notice : notices_) {
-    if (!isLost || !notice.isOfSaving) log(notice.text);
+    if (!isLost || !notice.isOfSaving) logNotice(folder_.path(), notice.text);
   }
   if (isLost) {
-    log("The game closed before your progress could be saved in " + kSave + ": " +
-        lastFailure_.reason + ". What was played since it was last saved is lost.");
+    logNotice(folder_.path(), "The game closed before your progress could be saved in " + kSave +
+                                  ": " + lastFailure_.reason +
+                                  ". What was played since it was last saved is lost.");
   }
 }
 
@@ -478,20 +485,16 @@ void SavedStore::tellOfFailure(const SaveOutcome& outcome) {
        true});
 }
 
-void SavedStore::log(std::string_view text) const {
-  std::clog << folder_.path().string() << ": " << text << '\n';
-}
-
 // Each box opens over the last, so they are opened last first, to be read in the order told.
-void SavedStore::tellPlayer() {
-  const std::vector<Notice> notices = std::exchange(notices_, {});
-  for (const Notice& notice : notices) log(notice.text);
+void SavedStore::tellPlayer(const fs::path& folder, std::vector<Notice> notices,
+                            int& savingNotice) {
+  for (const Notice& notice : notices) logNotice(folder, notice.text);
   if (std::ranges::any_of(notices, &Notice::isOfSaving)) {
-    engine::withdrawNotice(std::exchange(savingNotice_, 0));
+    engine::withdrawNotice(std::exchange(savingNotice, 0));
   }
   for (const Notice& notice : notices | std::views::reverse) {
     const int shown = engine::showNotice(notice.text, "Saved game");
-    if (notice.isOfSaving && savingNotice_ == 0) savingNotice_ = shown;
+    if (notice.isOfSaving && savingNotice == 0) savingNotice = shown;
   }
 }
 

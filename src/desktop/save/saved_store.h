@@ -28,8 +28,19 @@ class SavedStore : public engine::Store {
   // Logs what is left to tell, and a last commit that failed, as the progress that it loses.
   ~SavedStore() override;
 
+  // To be told; those of whether saving works take the place of the last such still open.
+  struct Notice {
+    std::string text;
+    bool isOfSaving = false;
+  };
   // Shows what has gone wrong since the last call in message boxes, and logs it.
-  void tellPlayer();
+  void tellPlayer() { tellPlayer(folder_.path(), takeNotices(), savingNotice_); }
+  // What there is to tell since the last call, for another thread to show.
+  std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
+  // Shows the notices of the save in that folder, in the order told. `savingNotice` is the box
+  // that told last of whether saving works.
+  static void tellPlayer(const std::filesystem::path& folder, std::vector<Notice> notices,
+                         int& savingNotice);
   // Why the last commit could not be made durable, if it could not.
   const SaveOutcome& lastFailure() const { return lastFailure_; }
 
@@ -74,11 +85,6 @@ class SavedStore : public engine::Store {
   SaveWrites writes_;  // What this copy wrote last, or read where it has yet to write.
   // A link is no last good copy, whoever's file it leads to: it is neither read nor replaced.
   bool isLastGoodLinked_ = false;
-  // To be told; those of whether saving works take the place of the last such still open.
-  struct Notice {
-    std::string text;
-    bool isOfSaving = false;
-  };
   std::vector<Notice> notices_;
   int savingNotice_ = 0;
   SaveOutcome lastFailure_;

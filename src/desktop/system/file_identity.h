@@ -46,15 +46,15 @@ inline FileVersion versionOf(const struct stat& status) {
           std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
-// Of what the name stands for, not followed, with the system's error number where there is no
-// version: ENOENT where nothing stands at the name.
+// Of what the name stands for, or, not followed, of the link that it may be, with the system's
+// error number where there is no version: ENOENT where nothing stands at the name.
 struct Versioned {
   std::optional<FileVersion> version;
   int error = 0;
 };
-inline Versioned versionAt(const std::filesystem::path& file) {
+inline Versioned versionAt(const std::filesystem::path& file, bool isFollowed = false) {
   struct stat status {};
-  if (lstat(file.c_str(), &status) != 0) return {std::nullopt, errno};
+  if ((isFollowed ? stat : lstat)(file.c_str(), &status) != 0) return {std::nullopt, errno};
   return {versionOf(status)};
 }
 

@@ -71,7 +71,8 @@ void whenTheDisplayIsLost(std::function<void()> last) {
   XSetIOErrorHandler(endOnALostConnection);
 }
 
-// The save is as the last frame committed it.
+// What a closed window would keep, `last` keeps: the window's place, and the save as the last
+// frame committed it.
 void endWithTheDisplay(const char* why) {
   std::fprintf(stderr, "Brackmoor: %s.\n", why);
   if (lastThing()) lastThing()();
