@@ -6,11 +6,13 @@
 
 #include <atomic>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "committed_write.h"
 #include "desktop/save/saved_files.h"
 #include "failing_folder_sync.h"
+#include "full_disk.h"
 #include "held_syncs.h"
 #include "rig/rig.h"
 #include "scratch_folder.h"
@@ -101,6 +103,34 @@ TEST(SaveWriter, WhatTheWriterFindsIsToldAtTheNextFrameOnce) {
   EXPECT_EQ(told("saved again"), 1);
   EXPECT_EQ(told("cannot be saved"), 0);
   EXPECT_EQ(saveIn(folder).values.at("TotalCoin"), 1);
+}
+
+// Closed before its next frame, the game shows nothing more: what the writer found is logged, and
+// its last commit, which failed, as the progress that the close loses.
+TEST(SaveWriter, WhatIsLeftUntoldAtTheCloseIsLogged) {
+  const ScratchFolder folder;
+  std::ostringstream log;
+  std::streambuf* const logWas = std::clog.rdbuf(log.rdbuf());
+  {
+    std::optional<FullDisk> full;  // Until the writer has finished.
+    SaveWriter writer(folder.path());
+    commit(writer, "TotalCoin", 1);
+    EXPECT_TRUE(writer.finish());
+    folder.write(std::string(saved_files::kSave), "no saved game");
+    commit(writer, "TotalCoin", 2);
+    EXPECT_TRUE(writer.finish());
+    full.emplace();
+    commit(writer, "TotalCoin", 3);
+    EXPECT_FALSE(writer.finish());
+  }
+  std::clog.rdbuf(logWas);
+  std::clog.clear();
+  EXPECT_THAT(log.str(), testing::HasSubstr(": Your saved game was damaged as the game ran"));
+  EXPECT_THAT(log.str(), testing::EndsWith(": The game closed before your progress could be saved "
+                                           "in save.sqlite: a limit on the size of files, set on "
+                                           "the game, is reached. What was played since it was "
+                                           "last saved is lost.\n"));
+  EXPECT_THAT(log.str(), testing::Not(testing::HasSubstr("will go on trying")));
 }
 
 // The driver's `set` answers only once its write is on the disk, however long the disk takes.

@@ -40,6 +40,8 @@ SaveWriter::~SaveWriter() {
   }
   asked_.notify_one();
   if (thread_.joinable()) thread_.join();
+  // Too late to be shown: the saved store logs them as it closes, after this.
+  saved_.giveBack(std::move(notices_));
 }
 
 void SaveWriter::write() {

@@ -27,7 +27,7 @@ class SaveWriter : public engine::Store {
                       std::chrono::milliseconds startWait = SavedStore::kStartWait);
   SaveWriter(const SaveWriter&) = delete;
   SaveWriter& operator=(const SaveWriter&) = delete;
-  // Only once the writer has finished what it holds.
+  // Only once the writer has finished what it holds. What is left to tell is logged.
   ~SaveWriter() override;
 
   // Hands over all that was committed, waits until the writer has tried it, and tells whether all

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cerrno>
 #include <iostream>
+#include <iterator>
 #include <ranges>
 
 #include "desktop/save/saved_files.h"
@@ -131,6 +132,11 @@ SavedStore::~SavedStore() {
                                   ": " + lastFailure_.reason +
                                   ". What was played since it was last saved is lost.");
   }
+}
+
+void SavedStore::giveBack(std::vector<Notice> notices) {
+  notices_.insert(notices_.begin(), std::make_move_iterator(notices.begin()),
+                  std::make_move_iterator(notices.end()));
 }
 
 // Whether the file is there, where the folder may forbid even asking. A link in the last good

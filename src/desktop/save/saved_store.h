@@ -37,6 +37,8 @@ class SavedStore : public engine::Store {
   void tellPlayer() { tellPlayer(folder_.path(), takeNotices(), savingNotice_); }
   // What there is to tell since the last call, for another thread to show.
   std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
+  // What was taken and never shown, as the game closed first: logged with the rest at the close.
+  void giveBack(std::vector<Notice> notices);
   // Shows the notices of the save in that folder, in the order told. `savingNotice` is the box
   // that told last of whether saving works.
   static void tellPlayer(const std::filesystem::path& folder, std::vector<Notice> notices,
@@ -72,7 +74,6 @@ class SavedStore : public engine::Store {
   SaveOutcome giveUp(const SaveOutcome& outcome);
   SaveOutcome givenUp() const;
   void tellOfFailure(const SaveOutcome& outcome);
-  void log(std::string_view text) const;
 
   SaveFolder folder_;
   State state_ = State::Absent;
