@@ -26,21 +26,34 @@ class WindowManager {
     }
     ::Display* display = XOpenDisplay(nullptr);
     if (!display) return;
-    // Once it has taken on the screen, it says so on the root window.
-    waitFor([&] {
+    // Once it has taken on the screen, it says so on the root window; it may still be starting
+    // then, and drop what it is asked meanwhile. So a window of the test's own is shown, asked
+    // again until the window manager has taken it on.
+    const auto holds = [&](::Window window, const char* name) {
       Atom type = 0;
       int format = 0;
       unsigned long count = 0;
       unsigned long left = 0;
       unsigned char* value = nullptr;
-      const bool isReady =
-          XGetWindowProperty(display, DefaultRootWindow(display),
-                             XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
-                             XA_WINDOW, &type, &format, &count, &left, &value) == Success &&
-          value && count == 1;
+      const bool isThere =
+          XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4, False,
+                             AnyPropertyType, &type, &format, &count, &left, &value) == Success &&
+          value && count > 0;
       if (value) XFree(value);
-      return isReady;
-    });
+      return isThere;
+    };
+    if (waitFor([&] { return holds(DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK"); })) {
+      const ::Window probe =
+          XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+      waitFor([&] {
+        if (holds(probe, "WM_STATE")) return true;
+        XMapWindow(display, probe);
+        XSync(display, False);
+        return false;
+      });
+      XDestroyWindow(display, probe);
+      XSync(display, False);
+    }
     XCloseDisplay(display);
   }
   WindowManager(const WindowManager&) = delete;
