@@ -232,7 +232,9 @@ TEST(ManagedWindow, MaximisedThenMinimisedItIsKeptMaximisedTillItIsUnmaximised) 
     RunningGame game(home.path());
     ASSERT_TRUE(game.hasStarted());
     ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
-    const ::Window window = *game.window();
+    const std::optional<::Window> shown = game.window();
+    ASSERT_TRUE(shown);
+    const ::Window window = *shown;
     const WindowManager manager;
     const Asking ask(window);
     ASSERT_TRUE(waitFor([&] { return ask.isManaged(); }));
@@ -256,7 +258,9 @@ TEST(ManagedWindow, ClosedFullScreenItOpensFullScreenAndLeavesItForTheSizeItHadB
       RunningGame game(home.path(), display);
       ASSERT_TRUE(game.hasStarted());
       ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
-      const ::Window window = *game.window();
+      const std::optional<::Window> shown = game.window();
+      ASSERT_TRUE(shown);
+      const ::Window window = *shown;
       const Asking ask(window);
       ASSERT_TRUE(waitFor([&] { return ask.isManaged() && ask.size() == kUsual; }));
       if (isMaximised) {
@@ -275,7 +279,9 @@ TEST(ManagedWindow, ClosedFullScreenItOpensFullScreenAndLeavesItForTheSizeItHadB
     RunningGame game(home.path(), display);
     ASSERT_TRUE(game.hasStarted());
     ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
-    const ::Window window = *game.window();
+    const std::optional<::Window> shown = game.window();
+    ASSERT_TRUE(shown);
+    const ::Window window = *shown;
     const Asking ask(window);
     ASSERT_TRUE(waitFor([&] { return ask.isFullscreen() && ask.size() == kScreen; }))
         << ask.size().first << " x " << ask.size().second;
