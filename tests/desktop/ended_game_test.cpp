@@ -80,7 +80,9 @@ TEST(EndedGame, OnASignalOrWithAClosedLogItKeepsTheWindowsPlace) {
     ASSERT_TRUE(waitFor([&] { return exists(place); }));
     std::filesystem::remove(place);
     if (one.end) {
-      one.end(game, *game.window());
+      const std::optional<::Window> window = game.window();
+      ASSERT_TRUE(window);
+      one.end(game, *window);
     } else {
       game.signal(one.signal);
     }

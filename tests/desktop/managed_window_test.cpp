@@ -26,21 +26,34 @@ class WindowManager {
     }
     ::Display* display = XOpenDisplay(nullptr);
     if (!display) return;
-    // Once it has taken on the screen, it says so on the root window.
-    waitFor([&] {
+    // Once it has taken on the screen, it says so on the root window; it may still be starting
+    // then, and drop what it is asked meanwhile. So a window of the test's own is shown, asked
+    // again until the window manager has taken it on.
+    const auto holds = [&](::Window window, const char* name) {
       Atom type = 0;
       int format = 0;
       unsigned long count = 0;
       unsigned long left = 0;
       unsigned char* value = nullptr;
-      const bool isReady =
-          XGetWindowProperty(display, DefaultRootWindow(display),
-                             XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
-                             XA_WINDOW, &type, &format, &count, &left, &value) == Success &&
-          value && count == 1;
+      const bool isThere =
+          XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4, False,
+                             AnyPropertyType, &type, &format, &count, &left, &value) == Success &&
+          value && count > 0;
       if (value) XFree(value);
-      return isReady;
-    });
+      return isThere;
+    };
+    if (waitFor([&] { return holds(DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK"); })) {
+      const ::Window probe =
+          XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+      waitFor([&] {
+        if (holds(probe, "WM_STATE")) return true;
+        XMapWindow(display, probe);
+        XSync(display, False);
+        return false;
+      });
+      XDestroyWindow(display, probe);
+      XSync(display, False);
+    }
     XCloseDisplay(display);
   }
   WindowManager(const WindowManager&) = delete;
@@ -219,7 +232,9 @@ TEST(ManagedWindow, MaximisedThenMinimisedItIsKeptMaximisedTillItIsUnmaximised) 
     RunningGame game(home.path());
     ASSERT_TRUE(game.hasStarted());
     ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
-    const ::Window window = *game.window();
+    const std::optional<::Window> shown = game.window();
+    ASSERT_TRUE(shown);
+    const ::Window window = *shown;
     const WindowManager manager;
     const Asking ask(window);
     ASSERT_TRUE(waitFor([&] { return ask.isManaged(); }));
@@ -243,7 +258,9 @@ TEST(ManagedWindow, ClosedFullScreenItOpensFullScreenAndLeavesItForTheSizeItHadB
       RunningGame game(home.path(), display);
       ASSERT_TRUE(game.hasStarted());
       ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
-      const ::Window window = *game.window();
+      const std::optional<::Window> shown = game.window();
+      ASSERT_TRUE(shown);
+      const ::Window window = *shown;
       const Asking ask(window);
       ASSERT_TRUE(waitFor([&] { return ask.isManaged() && ask.size() == kUsual; }));
       if (isMaximised) {
@@ -262,7 +279,9 @@ TEST(ManagedWindow, ClosedFullScreenItOpensFullScreenAndLeavesItForTheSizeItHadB
     RunningGame game(home.path(), display);
     ASSERT_TRUE(game.hasStarted());
     ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
-    const ::Window window = *game.window();
+    const std::optional<::Window> shown = game.window();
+    ASSERT_TRUE(shown);
+    const ::Window window = *shown;
     const Asking ask(window);
     ASSERT_TRUE(waitFor([&] { return ask.isFullscreen() && ask.size() == kScreen; }))
         << ask.size().first << " x " << ask.size().second;

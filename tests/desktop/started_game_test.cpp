@@ -84,9 +84,7 @@ TEST_P(StartedGame, PlaysAndEndsAsAskedOrSaysWhyItCannot) {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
     return;
   }
-  const std::optional<::Window> window = game.window();
-  ASSERT_TRUE(window) << home.read("errors");
-  EXPECT_TRUE(game.showsAPicture(*window)) << home.read("errors");
+  ASSERT_TRUE(game.waitForAPicture()) << home.read("errors");
   game.signal(SIGTERM);
   const std::optional<int> status = game.end();
   ASSERT_TRUE(status) << "it does not end";

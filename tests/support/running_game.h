@@ -163,21 +163,29 @@ class RunningGame {
     if (display_) display_->end();
   }
 
-  // Whether the window shows anything but black, within ten seconds.
+  // Whether the window shows anything but black, as the game has painted it by now.
+  bool isLit(::Window window) const {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(screen_, window, &attributes)) return false;
+    XImage* image =
+        XGetImage(screen_, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image) return false;
+    bool isLit = false;
+    for (int y = 0; y < image->height && !isLit; y += 7) {
+      for (int x = 0; x < image->width && !isLit; x += 7) isLit = XGetPixel(image, x, y) != 0;
+    }
+    XDestroyImage(image);
+    return isLit;
+  }
   bool showsAPicture(::Window window) const {
-    return waitFor([&] {
-      XWindowAttributes attributes{};
-      if (!XGetWindowAttributes(screen_, window, &attributes)) return false;
-      XImage* image =
-          XGetImage(screen_, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-      if (!image) return false;
-      bool isLit = false;
-      for (int y = 0; y < image->height && !isLit; y += 7) {
-        for (int x = 0; x < image->width && !isLit; x += 7) isLit = XGetPixel(image, x, y) != 0;
-      }
-      XDestroyImage(image);
-      return isLit;
-    });
+    return waitFor([&] { return isLit(window); });
+  }
+  // The game's window once it shows a picture, whichever window that is: a game that cannot draw
+  // in the first window it opens opens another in its place.
+  std::optional<::Window> waitForAPicture() const {
+    std::optional<::Window> found;
+    waitFor([&] { return (found = window()) && isLit(*found); });
+    return found && isLit(*found) ? found : std::nullopt;
   }
 
   // What waitpid tells of its end, or nothing if it has not ended in ten seconds.
