@@ -256,6 +256,8 @@ TEST(SavedStore, AFailedWriteIsToldOnceWithItsReasonAndTriedAgain) {
            "cannot be saved in save.sqlite: the disk is full."},
           {[](auto&) { return std::make_shared<FailingFileSync>("save.sqlite", ENOSPC); },
            "cannot be saved in save.sqlite: the disk is full."},
+          {[](auto&) { return std::make_shared<FailingFileSync>("save.sqlite-journal", ENOSPC); },
+           "cannot be saved in save.sqlite: the disk is full."},
           // Its journal cannot be made for want of blocks or of file entries.
           // The journal kept emptied by the last write is removed first, as it can be between
           // writes, so that it has to be made again.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <thread>
 
 #include "desktop/save/hot_journal.h"
@@ -24,14 +25,106 @@ using Kind = SaveOutcome::Kind;
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-// SQLite's own layer for this system, but for the names of files. It would follow every link in a
-// name, and so turn the short name of a held folder back into a path that may be longer than it
-// takes, or into one that has since gone. Only a link that is the file itself is followed, as
-// SQLite then opens it without following links, and puts its journal beside the file it leads to.
+// The system's error of the last failed sync of a journal on this thread. SQLite closes the
+// journal before its failure can be asked, and forgets the error with it.
+thread_local int journalSyncRefusal = 0;
+
+// A file of SQLite's own layer, with its methods handed on, that keeps the error of a journal's
+// failed sync. SQLite's own file follows it in the same memory.
+struct KeptFile {
+  sqlite3_file base;
+  bool isJournal = false;
+  sqlite3_file* own() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+KeptFile& kept(sqlite3_file* file) { return *reinterpret_cast<KeptFile*>(file); }
+sqlite3_file* own(sqlite3_file* file) { return kept(file).own(); }
+const sqlite3_io_methods& methods(sqlite3_file* file) { return *own(file)->pMethods; }
+
+const sqlite3_io_methods kKeptMethods = {
+    .iVersion = 3,
+    .xClose = [](sqlite3_file* f) { return methods(f).xClose(own(f)); },
+    .xRead = [](sqlite3_file* f, void* to, int n,
+                sqlite3_int64 at) { return methods(f).xRead(own(f), to, n, at); },
+    .xWrite = [](sqlite3_file* f, const void* from, int n,
+                 sqlite3_int64 at) { return methods(f).xWrite(own(f), from, n, at); },
+    .xTruncate = [](sqlite3_file* f,
+                    sqlite3_int64 size) { return methods(f).xTruncate(own(f), size); },
+    .xSync =
+        [](sqlite3_file* f, int flags) {
+          const int result = methods(f).xSync(own(f), flags);
+          if (result != SQLITE_OK && kept(f).isJournal) {
+            int error = 0;
+            methods(f).xFileControl(own(f), SQLITE_FCNTL_LAST_ERRNO, &error);
+            journalSyncRefusal = error;
+          }
+          return result;
+        },
+    .xFileSize = [](sqlite3_file* f,
+                    sqlite3_int64* size) { return methods(f).xFileSize(own(f), size); },
+    .xLock = [](sqlite3_file* f, int lock) { return methods(f).xLock(own(f), lock); },
+    .xUnlock = [](sqlite3_file* f, int lock) { return methods(f).xUnlock(own(f), lock); },
+    .xCheckReservedLock = [](sqlite3_file* f,
+                             int* is) { return methods(f).xCheckReservedLock(own(f), is); },
+    .xFileControl = [](sqlite3_file* f, int op,
+                       void* arg) { return methods(f).xFileControl(own(f), op, arg); },
+    .xSectorSize = [](sqlite3_file* f) { return methods(f).xSectorSize(own(f)); },
+    .xDeviceCharacteristics =
+        [](sqlite3_file* f) { return methods(f).xDeviceCharacteristics(own(f)); },
+    .xShmMap =
+        [](sqlite3_file* f, int region, int size, int extend, void volatile** at) {
+          return methods(f).iVersion >= 2 ? methods(f).xShmMap(own(f), region, size, extend, at)
+                                          : SQLITE_IOERR;
+        },
+    .xShmLock =
+        [](sqlite3_file* f, int offset, int n, int flags) {
+          return methods(f).iVersion >= 2 ? methods(f).xShmLock(own(f), offset, n, flags)
+                                          : SQLITE_IOERR;
+        },
+    .xShmBarrier =
+        [](sqlite3_file* f) {
+          if (methods(f).iVersion >= 2) methods(f).xShmBarrier(own(f));
+        },
+    .xShmUnmap =
+        [](sqlite3_file* f, int remove) {
+          return methods(f).iVersion >= 2 ? methods(f).xShmUnmap(own(f), remove) : SQLITE_OK;
+        },
+    .xFetch =
+        [](sqlite3_file* f, sqlite3_int64 at, int n, void** pages) {
+          if (methods(f).iVersion < 3) {
+            *pages = nullptr;
+            return SQLITE_OK;
+          }
+          return methods(f).xFetch(own(f), at, n, pages);
+        },
+    .xUnfetch =
+        [](sqlite3_file* f, sqlite3_int64 at, void* pages) {
+          return methods(f).iVersion >= 3 ? methods(f).xUnfetch(own(f), at, pages) : SQLITE_OK;
+        },
+};
+
+// SQLite's own layer for this system, but for the names of files, and for what it keeps of a
+// journal's failed sync. It would follow every link in a name, and so turn the short name of a
+// held folder back into a path that may be longer than it takes, or into one that has since gone.
+// Only a link that is the file itself is followed, as SQLite then opens it without following
+// links, and puts its journal beside the file it leads to.
 const char* filesAsNamed() {
   static const char* const name = [] {
-    static sqlite3_vfs named = *sqlite3_vfs_find("unix");
+    static sqlite3_vfs* const system = sqlite3_vfs_find("unix");
+    static sqlite3_vfs named = *system;
     named.zName = "brackmoor-as-named";
+    named.szOsFile = static_cast<int>(sizeof(KeptFile)) + system->szOsFile;
+    named.xOpen = [](sqlite3_vfs*, const char* file, sqlite3_file* opened, int flags,
+                     int* outFlags) {
+      KeptFile& wrapped = *new (opened) KeptFile{};
+      wrapped.isJournal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
+      const int result = system->xOpen(system, file, wrapped.own(), flags, outFlags);
+      if (result != SQLITE_OK) {
+        if (wrapped.own()->pMethods) wrapped.own()->pMethods->xClose(wrapped.own());
+        return result;
+      }
+      wrapped.base.pMethods = &kKeptMethods;
+      return SQLITE_OK;
+    };
     named.xFullPathname = [](sqlite3_vfs*, const char* file, int room, char* full) {
       std::error_code error;
       const std::string whole = files::followLinks(file, error);
@@ -48,6 +141,7 @@ const char* filesAsNamed() {
 // A handle can stand for a file that could not be opened, so that its error can still be read.
 Database open(const fs::path& file, int flags, std::chrono::milliseconds wait) {
   sqlite3* handle = nullptr;
+  journalSyncRefusal = 0;
   sqlite3_open_v2(file.c_str(), &handle, flags, filesAsNamed());
   if (handle) sqlite3_busy_timeout(handle, static_cast<int>(wait.count()));
   return {handle, sqlite3_close};
@@ -134,9 +228,11 @@ SaveOutcome outcomeOf(const Database& database, const fs::path& file) {
   if (refusal != 0) system = refusal;
   // A failed sync of the file is told by the error that SQLite's layer kept of it: the error that
   // SQLite reports is the system's last at the moment of the report, which may be another call's.
-  // That of a journal, closed by then, is not kept.
+  // That of a journal, closed by then, is kept as it failed.
   if (sqlite3_extended_errcode(database.get()) == SQLITE_IOERR_FSYNC) {
-    if (const int kept = keptErrorOf(database); kept != 0) system = kept;
+    const int kept = keptErrorOf(database);
+    if (kept != 0) system = kept;
+    if (kept == 0 && journalSyncRefusal != 0) system = journalSyncRefusal;
   }
   switch (error & 0xff) {
     case SQLITE_OK:
