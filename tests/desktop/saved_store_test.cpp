@@ -931,6 +931,11 @@ TEST(SavedStore, NothingButItsOwnLastWriteIsWrittenOver) {
          execute(save, "CREATE TABLE SQLiteNotes(text)");
        },
        "another program has added tables of its own to it"},
+      {"a trigger of another program's added to it, which would run in the game's writes",
+       [](rig::Rig&, const fs::path& save, const fs::path&) {
+         execute(save, "CREATE TRIGGER noted AFTER UPDATE ON entries BEGIN SELECT 1; END");
+       },
+       "another program has added tables of its own to it"},
       {"its mark's table dropped",
        [](rig::Rig&, const fs::path& save, const fs::path&) { execute(save, "DROP TABLE mark"); },
        "the mark by which the game knows it has gone"},
