@@ -936,6 +936,11 @@ TEST(SavedStore, NothingButItsOwnLastWriteIsWrittenOver) {
          execute(save, "CREATE TRIGGER noted AFTER UPDATE ON entries BEGIN SELECT 1; END");
        },
        "another program has added tables of its own to it"},
+      {"a trigger of another program's named as one of the game's tables",
+       [](rig::Rig&, const fs::path& save, const fs::path&) {
+         execute(save, "CREATE TRIGGER Mark AFTER UPDATE ON entries BEGIN SELECT 1; END");
+       },
+       "another program has added tables of its own to it"},
       {"its mark's table dropped",
        [](rig::Rig&, const fs::path& save, const fs::path&) { execute(save, "DROP TABLE mark"); },
        "the mark by which the game knows it has gone"},

@@ -165,13 +165,14 @@ constexpr const char* kAnotherProgramsTables =
     "it holds tables that the game does not make, as another program's file does";
 
 // Whether the file holds tables that the game does not make, or views, indexes or triggers, which
-// it makes none of: a trigger would run in the game's own writes. Nothing where that cannot be
-// read. Names are SQLite's, whatever their case, and only those that begin "sqlite_" are its own.
+// it makes none of, whatever their names: a trigger would run in the game's own writes. Nothing
+// where that cannot be read. Names are SQLite's, whatever their case, and only those that begin
+// "sqlite_" are its own.
 std::optional<bool> holdsOtherTables(const Database& database) {
   const Statement row = prepare(database,
-                                "SELECT 1 FROM sqlite_schema WHERE lower(name) "
-                                "NOT IN ('entries', 'checksum', 'mark') AND name NOT LIKE "
-                                "'sqlite\\_%' ESCAPE '\\' LIMIT 1");
+                                "SELECT 1 FROM sqlite_schema WHERE (type <> 'table' OR "
+                                "lower(name) NOT IN ('entries', 'checksum', 'mark')) AND name "
+                                "NOT LIKE 'sqlite\\_%' ESCAPE '\\' LIMIT 1");
   if (!row) return std::nullopt;
   const int step = sqlite3_step(row.get());
   if (step != SQLITE_ROW && step != SQLITE_DONE) return std::nullopt;
