@@ -231,9 +231,8 @@ TEST(ManagedWindow, MaximisedThenMinimisedItIsKeptMaximisedTillItIsUnmaximised) 
     const ScratchFolder home;
     RunningGame game(home.path());
     ASSERT_TRUE(game.hasStarted());
-    ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
-    const std::optional<::Window> shown = game.window();
-    ASSERT_TRUE(shown);
+    const std::optional<::Window> shown = game.waitForAWindow();
+    ASSERT_TRUE(shown) << home.read("errors");
     const ::Window window = *shown;
     const WindowManager manager;
     const Asking ask(window);
@@ -257,9 +256,8 @@ TEST(ManagedWindow, ClosedFullScreenItOpensFullScreenAndLeavesItForTheSizeItHadB
     {
       RunningGame game(home.path(), display);
       ASSERT_TRUE(game.hasStarted());
-      ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
-      const std::optional<::Window> shown = game.window();
-      ASSERT_TRUE(shown);
+      const std::optional<::Window> shown = game.waitForAWindow();
+      ASSERT_TRUE(shown) << home.read("errors");
       const ::Window window = *shown;
       const Asking ask(window);
       ASSERT_TRUE(waitFor([&] { return ask.isManaged() && ask.size() == kUsual; }));
@@ -278,9 +276,8 @@ TEST(ManagedWindow, ClosedFullScreenItOpensFullScreenAndLeavesItForTheSizeItHadB
     }
     RunningGame game(home.path(), display);
     ASSERT_TRUE(game.hasStarted());
-    ASSERT_TRUE(game.waitForAWindow()) << home.read("errors");
-    const std::optional<::Window> shown = game.window();
-    ASSERT_TRUE(shown);
+    const std::optional<::Window> shown = game.waitForAWindow();
+    ASSERT_TRUE(shown) << home.read("errors");
     const ::Window window = *shown;
     const Asking ask(window);
     ASSERT_TRUE(waitFor([&] { return ask.isFullscreen() && ask.size() == kScreen; }))

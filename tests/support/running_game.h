@@ -135,11 +135,13 @@ class RunningGame {
     return found;
   }
 
-  // Waits for a window, and notes the processes that the game has started by then.
-  bool waitForAWindow() {
-    const bool isShown = waitFor([&] { return window().has_value(); });
+  // Waits for a window, and notes the processes that the game has started by then: the window,
+  // or nothing where none came.
+  std::optional<::Window> waitForAWindow() {
+    std::optional<::Window> found;
+    waitFor([&] { return (found = window()).has_value(); });
     descendants_ = descendantsOf(program_);
-    return isShown;
+    return found;
   }
 
   void close(::Window window) const { askToClose(screen_, window); }
